@@ -1,0 +1,73 @@
+#include "screen/screen.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+
+namespace screen {
+
+void Screen::GotoXY(int column, int row) {
+  image_.cursorColumn = std::clamp(column, 1, kColumns);
+  image_.cursorRow = std::clamp(row, 1, kRows);
+}
+
+void Screen::SetForeground(int colour) { foreground_ = colour < 0 ? 0 : colour; }
+
+void Screen::SetBackground(int colour) { background_ = (colour < 0 ? 0 : colour) % 8; }
+
+std::uint8_t Screen::TextAttribute() const {
+  const int blink = foreground_ >= 16 ? 0x80 : 0;
+  return static_cast<std::uint8_t>(blink | (background_ << 4) | (foreground_ % 16));
+}
+
+void Screen::WriteChar(std::uint8_t code) {
+  At(image_.cursorColumn, image_.cursorRow) = Cell{code, TextAttribute()};
+  if (++image_.cursorColumn > kColumns) NewLine();
+}
+
+void Screen::Write(std::string_view cp437) {
+  for (char c : cp437) WriteChar(static_cast<std::uint8_t>(c));
+}
+
+void Screen::WriteRepeated(std::uint8_t code, int count) {
+  for (int i = 0; i < count; ++i) WriteChar(code);
+}
+
+void Screen::WriteNumber(long value, int width) {
+  const std::string digits = std::to_string(value);
+  for (int i = static_cast<int>(digits.size()); i < width; ++i) WriteChar(' ');
+  Write(digits);
+}
+
+void Screen::NewLine() {
+  image_.cursorColumn = 1;
+  if (image_.cursorRow == kRows) {
+    ScrollUp();
+  } else {
+    ++image_.cursorRow;
+  }
+}
+
+void Screen::ScrollUp() {
+  auto& cells = image_.cells;
+  std::copy(cells.begin() + kColumns, cells.end(), cells.begin());
+  const Cell blank{' ', TextAttribute()};
+  std::fill(cells.end() - kColumns, cells.end(), blank);
+}
+
+void Screen::Clear() {
+  const Cell blank{' ', static_cast<std::uint8_t>(background_ << 4 | (foreground_ % 16))};
+  image_.cells.fill(blank);
+  image_.cursorColumn = 1;
+  image_.cursorRow = 1;
+}
+
+std::string Screen::RowCp437(int row) const {
+  std::string out;
+  for (int column = 1; column <= kColumns; ++column) out += static_cast<char>(At(column, row).character);
+  return out;
+}
+
+std::string Screen::RowText(int row) const { return platform::Cp437ToUtf8(RowCp437(row)); }
+
+}  // namespace screen

@@ -1,0 +1,49 @@
+#pragma once
+// The current component and the shared state beside it. All texts are bounded CP437
+// texts; every store into them cuts to their capacity.
+#include <algorithm>
+#include <cstdint>
+
+#include "screen/text.h"
+
+namespace store {
+
+using text::Table;
+using text::Text;
+
+inline constexpr int kNameLineCapacity = 152;
+inline constexpr int kExtraLineCapacity = 16;
+inline constexpr int kStoredExtraLines = 8;
+inline constexpr int kPinLabelCapacity = 70;
+
+using NameLine = Text<19>;
+using ExtraLine = Text<75>;
+using PinLabel = Text<25>;
+
+struct ComponentRecord {
+  Text<255> EntryText;
+  Table<NameLine, kNameLineCapacity> NameLines;
+  Table<ExtraLine, kExtraLineCapacity> ExtraLines;
+  Text<255> Producer;
+  std::int16_t NameLineCount = 1;
+  Text<66> FunctionLine;
+  std::int16_t PartsPerPackage = 1;
+  Table<PinLabel, kPinLabelCapacity> PinLabels;
+  std::int16_t PinCount = 10;
+  Text<255> Package;
+  bool PartsUnstated = false;
+};
+
+// The number of pin labels that carry meaning: PinCount as read may exceed the table
+// (a file may state 99 pins), so every walk over the labels goes 1..PinLabelsInUse.
+constexpr int PinLabelsInUse(const ComponentRecord& record) {
+  return std::clamp<int>(record.PinCount, 0, kPinLabelCapacity);
+}
+
+// The number of designations, entries 1..DesignationCount of NameLines: NameLineCount - 1,
+// never below 0 (a damaged file or the editor may leave NameLineCount at 0 or less).
+constexpr int DesignationCount(const ComponentRecord& record) {
+  return std::clamp<int>(record.NameLineCount - 1, 0, kNameLineCapacity - 1);
+}
+
+}  // namespace store

@@ -1,0 +1,53 @@
+#include "store/session.h"
+
+namespace store {
+
+void ResetAtStart(Session& session) {
+  ComponentRecord& record = session.Record;
+  record.EntryText.Clear();
+  record.NameLines.Fill(1, kNameLineCapacity, NameLine{});
+  record.NameLineCount = 1;
+  record.FunctionLine.Clear();
+  record.PartsPerPackage = 1;
+  record.PinCount = 10;
+  record.PinLabels.Fill(1, kPinLabelCapacity, PinLabel("Keine  Info."));
+  session.Found = false;
+  session.CurrentLibrary = "ANALOG";
+  session.SearchText.Clear();
+  session.MatchedLine.Clear();
+  session.SavedExtraLine1.Clear();
+  session.KeyLine = kNoKeyLine;
+  session.TwinFound = false;
+}
+
+void ResetForLibrarySearch(ComponentRecord& record) {
+  record.NameLines.Fill(1, kNameLineCapacity, NameLine{});
+  record.NameLineCount = 0;
+  record.PinCount = 12;
+  record.FunctionLine.Clear();
+}
+
+void ResetPinLabelsForMatch(ComponentRecord& record) {
+  record.PinLabels.Fill(1, kPinLabelCapacity, PinLabel("NC"));
+}
+
+void ResetForNewComponent(Session& session) {
+  ComponentRecord& record = session.Record;
+  record.NameLines.Fill(1, kNameLineCapacity, NameLine{});
+  record.ExtraLines.Fill(1, kStoredExtraLines, ExtraLine{});
+  record.NameLineCount = 2;
+  record.FunctionLine.Clear();
+  record.PartsPerPackage = 1;
+  record.PartsUnstated = true;
+  record.PinLabels.Fill(1, kPinLabelCapacity, PinLabel{});
+  record.PinCount = 0;
+  record.Package = "?";
+  NameLine first("'");
+  first.Append(record.EntryText.view());
+  first.Append('\'');
+  record.NameLines[1] = first;
+  session.MatchedLine = session.GermanText ? " neuer Typ" : " new type";
+  session.KeyLine = kNoKeyLine;
+}
+
+}  // namespace store

@@ -1,0 +1,44 @@
+#pragma once
+// The shared state of one run: the current component, the twin record and the
+// variables that tell where the component came from and how it was found.
+#include <cstdint>
+
+#include "store/component_record.h"
+
+namespace store {
+
+inline constexpr std::string_view kNoKeyLine = "*Leerstring*";
+
+struct Session {
+  ComponentRecord Record;
+  ComponentRecord TwinRecord;
+
+  Text<255> CurrentLibrary;
+  Text<255> SearchText;
+  Text<255> TypedSearchText;
+  bool Found = false;
+  Text<255> MatchedLine;
+  Text<255> KeyLine;
+  char CommandKey = 0;
+  char Answer = 0;
+  std::int16_t EntryAborted = 0;
+  std::int16_t FunctionCategory = 0;
+  bool EditActive = false;
+  bool NewComponent = false;
+  bool GermanText = false;
+
+  bool TwinFound = false;
+  bool TwinShown = false;
+  Text<255> SavedExtraLine1;
+};
+
+// Start of the program.
+void ResetAtStart(Session& session);
+// Start of the search in one library; the caller clears its own found flag.
+void ResetForLibrarySearch(ComponentRecord& record);
+// A matching apostrophe line: every label reads "NC" until the reader overwrites it.
+void ResetPinLabelsForMatch(ComponentRecord& record);
+// A new component of the edit dialogue.
+void ResetForNewComponent(Session& session);
+
+}  // namespace store

@@ -1,0 +1,49 @@
+#include "screen/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Cp437Literal, ConvertsUmlautsAndBoxCharactersToTheirCodes) {
+  constexpr std::string_view converted = "ä ö ü ß Ä Ö Ü ▒ ║ ╔ ÷ ≈"_cp;
+  const std::string expected = {'\x84', ' ', '\x94', ' ', '\x81', ' ', '\xE1', ' ', '\x8E', ' ', '\x99',
+                                ' ',    '\x9A', ' ', '\xB1', ' ', '\xBA', ' ', '\xC9', ' ', '\xF6', ' ', '\xF7'};
+  EXPECT_EQ(converted, expected);
+}
+
+TEST(Cp437Table, EveryCodeRoundTripsThroughUnicode) {
+  for (int code = 1; code < 256; ++code) {
+    if (code == 0x20) continue;
+    EXPECT_EQ(platform::UnicodeToCp437(platform::kCp437ToUnicode[code]), code) << code;
+  }
+}
+
+TEST(BoundedText, EveryStoreKeepsOnlyTheFirstCharacters) {
+  text::Text<5> t("abcdefgh");
+  EXPECT_EQ(t, "abcde");
+  t = "xy";
+  t.Append("12345");
+  EXPECT_EQ(t, "xy123");
+  t.Truncate(1);
+  EXPECT_EQ(t, "x");
+}
+
+TEST(Slice, CountsFromOneAndClipsToWhatExists) {
+  EXPECT_EQ(text::Slice("'7400'", 2, 5), "7400");
+  EXPECT_EQ(text::Slice("#8", 2, 3), "8");
+  EXPECT_EQ(text::Slice("ab", 3, 9), "");
+  EXPECT_EQ(text::From("'74LS00'", 2), "74LS00'");
+  EXPECT_EQ(text::CharAt("ab", 3), 0);
+  EXPECT_TRUE(text::HasAt(" NAND-Gatter", 2, "NAND-G"));
+}
+
+TEST(Table, IsNumberedFromOne) {
+  text::Table<int, 3> table;
+  table.Fill(0, 9, 7);
+  table[3] = 1;
+  EXPECT_EQ(table[1], 7);
+  EXPECT_EQ(table[3], 1);
+  EXPECT_THROW((void)table[4], std::out_of_range);
+}
+
+}  // namespace
