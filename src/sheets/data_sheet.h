@@ -1,0 +1,20 @@
+#pragma once
+// The data sheet of the current component, in viewing and edit mode.
+#include <string>
+#include <string_view>
+
+#include "screen/ui.h"
+#include "store/session.h"
+
+namespace sheets {
+
+// Draws the data sheet of session.Record for session.CurrentLibrary and
+// session.MatchedLine; in edit mode runs the field editor afterwards.
+void ShowDataSheet(screen::Ui& ui, store::Session& session, bool editMode);
+std::string ApplicationText(std::string_view library, const store::ComponentRecord& record, bool german);
+void ShowTechnicalData(screen::Ui& ui, const store::Session& session);
+void ExpandPinNames(std::string_view library, store::ComponentRecord& record, bool german);
+// Characters 2..12 of an apostrophe line up to its next apostrophe, blank-filled to 11.
+std::string ExtractDesignation(std::string_view line);
+
+}  // namespace sheets

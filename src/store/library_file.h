@@ -1,0 +1,59 @@
+#pragma once
+// Library files: finding them, reading them line by line, and the record reader and
+// writer. A library L lives in the file L + ".dat" in the current directory.
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/component_record.h"
+
+namespace store {
+
+inline constexpr int kMaxLineLength = 255;
+inline constexpr char kNoLabelsMark = '\xF7';  // byte 247: a pin-count line without labels
+
+enum class LineKind { Apostrophe, Parts, Package, Extra, PinCount, PinCountNoLabels, Other };
+
+// The name of a library's file: L + ".dat".
+std::string LibraryFileName(std::string_view library);
+// The file to open for a name in the current directory: the exact name when it exists,
+// else an entry that equals it without regard to case; nothing when neither exists.
+std::optional<std::string> FindFile(std::string_view name);
+
+// Reads a library file once, buffered: lines end with LF or CR LF, are cut at 255
+// characters, a code 26 ends the text, and an empty line takes the kind of the line
+// before it. No allocation per line; memory does not depend on the file's size.
+class LineReader {
+ public:
+  // Opens the file found by FindFile(name). Check IsOpen().
+  explicit LineReader(std::string_view name);
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+
+  bool IsOpen() const;
+  // Reads the next line as the current line; false at the end of the text (the current
+  // line is then empty).
+  bool ReadLine();
+  std::string_view Current() const;
+  LineKind CurrentKind() const;
+  bool AtEnd() const;
+  // A read failure on the open file (as opposed to its end).
+  bool Failed() const;
+
+ private:
+  struct Impl;
+  Impl* impl_;
+};
+
+// Reads the rest of a record after its matching apostrophe line (the current line).
+// On entry NameLines 1..NameLineCount hold the record's apostrophe lines so far and the
+// labels read "NC"; on return the reader stands on the record's last line.
+void ReadRecordRest(LineReader& file, ComponentRecord& record);
+
+// Appends the record's lines, each ended by CR LF, to out.
+void WriteRecord(std::string& out, const ComponentRecord& record);
+
+}  // namespace store
