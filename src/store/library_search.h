@@ -6,18 +6,19 @@
 
 namespace store {
 
-// What an interactive search does with a match that is not exact: show it and ask
-// whether to look further. Non-interactive searches pass no handler.
-class PartialMatchHandler {
+// What the search shows while it runs, and, when interactive, how it offers a match that
+// is not exact and asks whether to look further. The shell implements it on the screen.
+class SearchFeedback {
  public:
-  virtual ~PartialMatchHandler() = default;
-  // The record has been read; returns true when the search is to go on.
-  virtual bool ShowAndAskForAnother() = 0;
-  // The search goes on: redraw and put the please-wait notice back.
-  virtual void ResumeSearch() = 0;
-  // Please-wait notice on and off around the scan.
+  virtual ~SearchFeedback() = default;
   virtual void ShowPleaseWait() = 0;
   virtual void RestoreFrameLine() = 0;
+  virtual void SetNormalColours() = 0;
+  // Interactive only. The record has been read; shows it and returns true when the
+  // search is to go on.
+  virtual bool ShowAndAskForAnother() = 0;
+  // Interactive only. The search goes on: redraw the main screen.
+  virtual void ResumeSearch() = 0;
 };
 
 enum class Match { None, Partial, Exact };
@@ -27,6 +28,6 @@ Match MatchLine(std::string_view line, std::string_view pattern);
 
 // Fills record, found and matchedLine from the library's file.
 void SearchLibrary(std::string_view library, std::string_view pattern, ComponentRecord& record, bool& found,
-                   Text<255>& matchedLine, PartialMatchHandler* interactive);
+                   Text<255>& matchedLine, SearchFeedback& feedback, bool interactive);
 
 }  // namespace store
