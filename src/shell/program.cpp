@@ -1,0 +1,7 @@
+#include "shell/program.h"
+
+namespace shell {
+
+int RunProgram(screen::Ui&) { return 0; }
+
+}  // namespace shell
