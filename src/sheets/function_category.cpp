@@ -1,0 +1,7 @@
+#include "sheets/function_category.h"
+
+namespace sheets {
+
+void DescribeFunctionCategory(screen::Ui&, store::Session&) {}
+
+}  // namespace sheets
