@@ -1,0 +1,92 @@
+#include "entry/prompts.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "entry/bilingual.h"
+#include "screen/kit.h"
+
+namespace entry {
+namespace {
+
+constexpr int kWhite = 15, kLightGrey = 7, kBrown = 6, kRed = 4;
+
+// The key line of AskQuestion, written piece by piece.
+constexpr std::array<std::string_view, 5> kQuestionKeysGerman = {"    ", "<J>", "  --> Ja       ",
+                                                                 "<andere Taste>", "  --> Weiter"};
+constexpr std::array<std::string_view, 5> kQuestionKeysEnglish = {"    ", "<Y>", "  --> Yes      ",
+                                                                  " < any key  > ", "  --> Next  "};
+
+// Every prompt box covers rows 21..25, so the data sheet above stays visible.
+void OpenPromptBox(screen::Ui& ui, int background) {
+  screen::OpenWindow(ui, screen::DoubleFrame, screen::MakeColour(kLightGrey, background),
+                     screen::MakeColour(kWhite, background), 1, 21, 79, 25);
+  ui.screen.SetColours(kWhite, background);
+}
+
+void WriteAt(screen::Ui& ui, int row, std::string_view line) {
+  ui.screen.GotoXY(2, row);
+  ui.screen.Write(line);
+}
+
+// Reads one code; an extended key gives 0 and leaves its scan code for the next read.
+char ReadUpperCasedKey(screen::Ui& ui) {
+  return text::UpperAscii(static_cast<char>(screen::ReadKeyCode(ui)));
+}
+
+}  // namespace
+
+char AskAnotherType(screen::Ui& ui, bool german) {
+  OpenPromptBox(ui, kBrown);
+  WriteAt(
+      ui, 22,
+      Bilingual{"    Soll ein weiterer Typ angezeigt werden ?                               "_cp,
+                "    Look for an other type ?                                               "_cp}
+          .In(german));
+  WriteAt(ui, 23,
+          Bilingual{"    Nächster Typ J oder N ?                               <J> = Ja  "_cp,
+                    "    Next Y or N ?                                         <Y> = YES "_cp}
+              .In(german));
+  WriteAt(ui, 24, "                                              <press any key> = N   ");
+  screen::ColoursNormal(ui);
+  char answer = ReadUpperCasedKey(ui);
+  if (answer == 'Y') answer = 'J';
+  screen::CloseWindow(ui);
+  return answer;
+}
+
+char AskQuestion(screen::Ui& ui, bool german, std::string_view question) {
+  OpenPromptBox(ui, kRed);
+  WriteAt(ui, 22, "    ");
+  ui.screen.Write(question);
+  ui.screen.GotoXY(2, 23);
+  for (std::string_view piece : german ? kQuestionKeysGerman : kQuestionKeysEnglish)
+    ui.screen.Write(piece);
+  const char answer = ReadUpperCasedKey(ui);
+  screen::CloseWindow(ui);
+  screen::ColoursNormal(ui);
+  return answer;
+}
+
+void ShowEditHint(screen::Ui& ui, bool german) {
+  OpenPromptBox(ui, kRed);
+  WriteAt(
+      ui, 22,
+      Bilingual{" Eine Tastatureingabe in dem inversen Feld führt zum Überschreiben !         "_cp,
+                " Please type any letter to overwrite the inverse field ! "_cp}
+          .In(german));
+  WriteAt(
+      ui, 23,
+      Bilingual{" Bitte benutzen Sie die Cursortasten für eine Veränderung (RETURN=Abschluß)"_cp,
+                " Please use the cursorkeys to edit the inverse field (RETURN= END)"_cp}
+          .In(german));
+  WriteAt(
+      ui, 24,
+      Bilingual{" Veränderungen sind nur mit Großbuchstaben möglich (Kleinbuchstaben mit F9)  "_cp,
+                " All the inputs are usually big letters (small letters with F9)  "_cp}
+          .In(german));
+  screen::ColoursNormal(ui);
+}
+
+}  // namespace entry
