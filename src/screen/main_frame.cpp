@@ -1,11 +1,128 @@
 #include "screen/main_frame.h"
 
+#include <array>
+#include <string_view>
+
+#include "screen/kit.h"
+#include "screen/text.h"
+
 namespace screen {
 
-void DrawMainScreen(Ui&, bool) {}
+namespace {
 
-void ShowPleaseWait(Ui& ui, bool) { ui.console.Present(); }
+constexpr int kBannerFore = 15, kFrameFore = 14, kBlue = 1, kRed = 4, kBlack = 0, kLightGrey = 7;
+constexpr int kBlinkingWhite = 31;
 
-void RestoreFrameLine(Ui&) {}
+constexpr std::string_view kBoxTop = " ┌────────────────────────────────────────────────────────────────────────────┐"_cp;
+constexpr std::string_view kBoxSide = " │                                                                            │"_cp;
+constexpr std::string_view kBoxBottom = " └────────────────────────────────────────────────────────────────────────────┘"_cp;
+
+struct MenuTexts {
+  std::array<std::string_view, 3> lines;  // rows 22..24
+  std::string_view spaceKey, spaceCommand, exit;  // the three parts of row 25
+};
+
+constexpr MenuTexts kGermanMenu = {
+    {" <1>: Funktions-Eingabe  <4>: Pinbelegung          <8>: Hilfe               "_cp,
+     " <2>: Alle Typen         <5>: Vergleichstypen      <9>: Daten ergänzen      "_cp,
+     " <3>: Hersteller         <6>: DEUTSCH <-> ENGLISCH <0>: Zusatzinformationen "_cp},
+    " <LEERTASTE>"_cp,
+    ": DIREKTE TYPEN - EINGABE   "_cp,
+    "           <E>: Programm-Ende       "_cp};
+
+constexpr MenuTexts kEnglishMenu = {
+    {" <1>: Enter function     <4>: Pinout               <8>: Help     "_cp,
+     " <2>: All types          <5>: Comparable types     <9>: Add new informations"_cp,
+     " <3>: Producer           <6>: GERMAN <-> ENGLISH   <0>: More informations "_cp},
+    " <SPACE KEY>"_cp,
+    ": Enter directly the type   "_cp,
+    "           <E>: End of program      "_cp};
+
+struct KeyLabel {
+  std::string_view label;
+  int column, row;
+};
+
+// Black on light grey, over the menu texts, the same in both languages.
+constexpr std::array<KeyLabel, 10> kKeyLabels = {{
+    {"<1>", 4, 22},
+    {"<2>", 4, 23},
+    {"<3>", 4, 24},
+    {"<4>", 28, 22},
+    {"<5>", 28, 23},
+    {"<6>", 28, 24},
+    {"<8>", 54, 22},
+    {"<9>", 54, 23},
+    {"<0>", 54, 24},
+    {"<E>", 54, 25},
+}};
+
+constexpr int kMenuTop = 21;
+constexpr int kNoticeColumn = 4, kNoticeLength = 14;
+
+// Each frame row is placed with the cursor rather than ended with a line end, so
+// nothing written on row 25 can scroll the screen.
+void WriteAt(Ui& ui, int column, int row, std::string_view cp437) {
+  ui.screen.GotoXY(column, row);
+  ui.screen.Write(cp437);
+}
+
+void DrawHeader(Ui& ui) {
+  ui.screen.SetColours(kFrameFore, kBlue);
+  WriteAt(ui, 1, 1, kBoxTop);
+  WriteAt(ui, 1, 2, kBoxSide);
+  WriteAt(ui, 1, 3, kBoxBottom);
+  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.GotoXY(3, 2);
+  ui.screen.WriteRepeated(' ', 25);
+  ui.screen.Write("D U Z O R I V");
+  ui.screen.WriteRepeated(' ', 4);
+  ui.screen.Write("electronic");
+  ui.screen.WriteRepeated(' ', 24);
+}
+
+void DrawMenu(Ui& ui, const MenuTexts& menu) {
+  ui.screen.SetColours(kBannerFore, kBlue);
+  WriteAt(ui, 1, kMenuTop, kBoxTop);
+  for (int row = kMenuTop + 1; row <= kRows; ++row) WriteAt(ui, 1, row, kBoxSide);
+  for (int i = 0; i < 3; ++i) WriteAt(ui, 3, kMenuTop + 1 + i, menu.lines[static_cast<std::size_t>(i)]);
+  WriteAt(ui, 3, kRows, menu.spaceKey);
+  ui.screen.SetColours(kFrameFore, kRed);
+  ui.screen.Write(menu.spaceCommand);
+  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.Write(menu.exit);
+
+  ui.screen.SetColours(kBlack, kLightGrey);
+  for (const KeyLabel& key : kKeyLabels) WriteAt(ui, key.column, key.row, key.label);
+  // The whole space-bar entry stands out in yellow on red.
+  ui.screen.SetColours(kFrameFore, kRed);
+  WriteAt(ui, 4, kRows, text::From(menu.spaceKey, 2));
+}
+
+}  // namespace
+
+void DrawMainScreen(Ui& ui, bool german) {
+  ui.screen.SetColours(kFrameFore, kBlue);
+  ui.screen.Clear();
+  DrawHeader(ui);
+  DrawMenu(ui, german ? kGermanMenu : kEnglishMenu);
+  ColoursNormal(ui);
+  ui.screen.GotoXY(1, 4);
+}
+
+void ShowPleaseWait(Ui& ui, bool german) {
+  ui.screen.SetColours(kBlinkingWhite, kBlack);
+  WriteAt(ui, kNoticeColumn, kMenuTop, german ? std::string_view("Bitte warten !") : "Please wait ! ");
+  ColoursNormal(ui);
+  // A search or save runs without reading keys, so the notice is put on the terminal now.
+  ui.console.Present();
+}
+
+void RestoreFrameLine(Ui& ui) {
+  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.GotoXY(kNoticeColumn, kMenuTop);
+  ui.screen.WriteRepeated(text::CharAt("─"_cp, 1), kNoticeLength);
+  ColoursNormal(ui);
+}
 
 }  // namespace screen

@@ -1,9 +1,79 @@
 #include "screen/message_boxes.h"
 
+#include "screen/text.h"
+
 namespace screen {
 
-std::string_view ErrorText(int, bool) { return {}; }
+namespace {
 
-std::string_view NoticeText(int) { return {}; }
+struct ErrorTextPair {
+  std::string_view german, english;
+};
+
+// The German and English texts of one number are not always translations of each other.
+constexpr std::array<ErrorTextPair, kErrorCount> ErrorTexts = {{
+    {"Oberbegriff für die Bauteilsuche wurde bisher nicht verwendet !"_cp,  // 1
+     "New Type-Array !"_cp},
+    {"Bauteil nicht gefunden !"_cp,  // 2
+     "Type not found !"_cp},
+    {"Bitte erst ein Bauteil wählen !"_cp,  // 3
+     "Please search a type before !"_cp},
+    {"Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp,  // 4
+     "Please search a type before !"_cp},
+    {"Mögliche Eingaben sind <G> oder <B> !"_cp,  // 5
+     "Please enter <G> or <B> !"_cp},
+    {"Bitte nur \"J\" , \"N\" oder \"ENTER\" eingeben !"_cp,  // 6
+     "Please enter \"Y\" , \"N\" or \"ENTER\" !"_cp},
+    {"Eine Pinzahl von 2 bis 68 ist möglich !"_cp,  // 7
+     "Please enter the quantity of pins  (2 ... 68) !"_cp},
+    {"Die Zahl der Vergleichstypen kann zwischen 1 und 56 liegen !"_cp,  // 8
+     "The quantity of comparable types is 1 ... 56  !"_cp},
+    {"Die Zahl der Bausteine pro Bauteil kann zwischen 1 und 20 liegen !"_cp,  // 9
+     "The quantity of parts per package is 1 ... 20  !"_cp},
+    {"SIL,SQP,MSIP,SQL,SIP,QILP,PIN,DIL,MQIP,QIP,DIP, TO-220,126,101,100,99,92,5,3"_cp,  // 10
+     "SIL,SQP,MSIP,SQL,SIP,QILP,PIN,DIL,MQIP,QIP,DIP, TO-220,126,101,100,99,92,5,3"_cp},
+    {"Die mögliche Pinzahl ist 3 !"_cp,  // 11
+     "Please enter the quantity of pins 3 !"_cp},
+    {"TO-220-Gehäuse: Die möglichen Pinzahlen sind 3 oder 5 !"_cp,  // 12
+     "TO-220-Case: Quantity of pins is 3 or 5 !"_cp},
+    {"DIP-,DIL-,QIP-Gehäuse mit ungeradzahliger Pinzahl ist nicht möglich !"_cp,  // 13
+     "DIP-,DIL-,QIP-Case: Quantity of pins is 2,4,6,8,.... !"_cp},
+    {"Die Datei kann nicht angelegt werden !"_cp,  // 14
+     "It is impossible to open the file !"_cp},
+    {"Die eingegebene Pinnummer ist unmöglich !"_cp,  // 15
+     "This quantity of pins is impossible !"_cp},
+    {"Mögliche Pinzahl bei DIP/QIP-Gehäuse (+A oder +B):  4,8,12,16... "_cp,  // 16
+     "DIP/QIP-Case: Quantity of pins is 2,4,6,8,.... !"_cp},
+    {"Eine Bauteil-Bezeichnung ist mehrfach vorhanden !"_cp,  // 17
+     "There is an other type with this name in the database !"_cp},
+    {"Speicherung unmöglich ! Backup-Datei kann nicht angelegt werden !"_cp,  // 18
+     "Backup-File is to big for the disk !"_cp},
+    {"Bitte einen Oberbegriff wie z.B. TTL oder CMOS eingeben !"_cp,  // 19
+     "Please type TTL or CMOS .... !"_cp},
+    {"Die Pinzahl der Gehäuse SIL,SQP,MSIP,SQL und SIP ist min.4 max.40 !"_cp,  // 20
+     "SIL,SQP,MSIP,SQL und SIP Quantity of pins : min. 4 max. 40 !"_cp},
+    {"In dieser Datei sind keine weiteren Bautei-Bezeichnungen gespeichert !"_cp,  // 21
+     "In this file is no information !"_cp},
+}};
+
+// German only; the slots after the third are empty.
+constexpr std::array<std::string_view, kNoticeCount> NoticeTexts = {
+    "Oberbegriff für die Bauteilsuche wurde bisher nicht verwendet !"_cp,
+    "Die eingegebene Typenbezeichnung wurde bisher nicht verwendet !"_cp,
+    "Es wird eine neue Bauteildatei angelegt ! "_cp,
+};
+
+}  // namespace
+
+std::string_view ErrorText(int n, bool german) {
+  if (n < 1 || n > kErrorCount) return {};
+  const ErrorTextPair& texts = ErrorTexts[static_cast<std::size_t>(n - 1)];
+  return german ? texts.german : texts.english;
+}
+
+std::string_view NoticeText(int n) {
+  if (n < 1 || n > kNoticeCount) return {};
+  return NoticeTexts[static_cast<std::size_t>(n - 1)];
+}
 
 }  // namespace screen
