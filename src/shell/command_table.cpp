@@ -1,0 +1,102 @@
+#include "shell/command_table.h"
+
+#include <array>
+#include <string_view>
+
+#include "entry/direct_type_entry.h"
+#include "screen/main_frame.h"
+#include "screen/message_boxes.h"
+#include "shell/found_component.h"
+#include "shell/intro_page.h"
+#include "shell/language_switch.h"
+#include "shell/manual_viewer.h"
+#include "shell/pinout_command.h"
+
+namespace shell {
+namespace {
+
+constexpr std::string_view kNewComponentLibrary = "DEVNEU";
+
+void ShowAllTypes(screen::Ui& ui, store::Session& session) {
+  // The type list comes first here.
+  screen::DrawMainScreen(ui, session.GermanText);
+  if (session.Found) {
+    ShowFoundComponent(ui, session);
+  } else {
+    ui.screen.GotoXY(kWorkAreaColumn, kWorkAreaRow);
+    ShowIntroPage(ui, session.GermanText);
+  }
+}
+
+void EnterAndSearchType(screen::Ui& ui, store::Session& session) {
+  session.SavedExtraLine1.Clear();
+  session.TwinShown = false;
+  session.EntryAborted = 0;
+  entry::DirectTypeEntry(ui, session);
+  screen::DrawMainScreen(ui, session.GermanText);
+  // The type search joins here unless EntryAborted.
+}
+
+void ShowProducerCommand(screen::Ui& ui, store::Session& session) {
+  if (!RequireFoundComponent(ui, session)) return;
+  // The producer screen joins here; it hands back its closing key in CommandKey.
+}
+
+void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
+  if (!RequireFoundComponent(ui, session)) return;
+  // Comparable types join here, then the producer screen for the logic and computer libraries.
+}
+
+void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {
+  if (session.CurrentLibrary == kNewComponentLibrary) return;
+  // The additional-data screen joins here when Found, the truth table after the check.
+  RequireFoundComponent(ui, session);
+}
+
+void SearchSimilarFunction(screen::Ui& ui, store::Session& session) {
+  if (session.MatchedLine.empty() || !session.Found) {
+    screen::ShowError(ui, kErrorNoFunctionSearch, session.GermanText);
+    return;
+  }
+  // The function-similarity search joins here.
+}
+
+struct CommandRow {
+  std::string_view keys;  // the row acts when CommandKey is one of them
+  void (*run)(screen::Ui&, store::Session&);
+};
+
+constexpr std::array<CommandRow, 9> kCommandTable{{
+    {"2", ShowAllTypes},
+    {" 1", EnterAndSearchType},
+    {"3", ShowProducerCommand},
+    {"4", ShowPinoutCommand},
+    {"5", ShowComparableTypesCommand},
+    {"6", SwitchLanguage},
+    {"0", ShowAdditionalInformation},
+    {"BIM8", RunManualViewer},
+    {"F", SearchSimilarFunction},
+}};
+
+constexpr char kEditKey = '9';
+
+}  // namespace
+
+void RunCommandTable(screen::Ui& ui, store::Session& session) {
+  for (const CommandRow& row : kCommandTable) {
+    if (row.keys.find(session.CommandKey) != std::string_view::npos) row.run(ui, session);
+  }
+}
+
+void RunEditCommand(screen::Ui& ui, store::Session& session) {
+  if (session.CommandKey != kEditKey) return;
+  if (session.Record.EntryText.empty()) {
+    screen::ShowError(ui, kErrorNoComponent, session.GermanText);
+    return;
+  }
+  if (!session.Found) session.CurrentLibrary = kNewComponentLibrary;
+  session.EditActive = true;
+  // The edit dialogue joins here.
+}
+
+}  // namespace shell
