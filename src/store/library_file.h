@@ -13,8 +13,12 @@ namespace store {
 
 inline constexpr int kMaxLineLength = 255;
 inline constexpr char kNoLabelsMark = '\xF7';  // byte 247: a pin-count line without labels
+inline constexpr char kEndOfText = '\x1A';     // code 26 ends the text of a file
 
 enum class LineKind { Apostrophe, Parts, Package, Extra, PinCount, PinCountNoLabels, Other };
+
+// The kind a line's first character gives it (an empty line is decided by the reader).
+LineKind KindOfMark(char first);
 
 // The name of a library's file: L + ".dat".
 std::string LibraryFileName(std::string_view library);
@@ -37,11 +41,19 @@ class LineReader {
   // Reads the next line as the current line; false at the end of the text (the current
   // line is then empty).
   bool ReadLine();
+  // Valid until the next ReadLine.
   std::string_view Current() const;
   LineKind CurrentKind() const;
   bool AtEnd() const;
   // A read failure on the open file (as opposed to its end).
   bool Failed() const;
+
+  // Where the current line stands in the file, for copying it byte for byte: the
+  // offset of its first byte and the offset just after its line end (or after its
+  // last byte when the text ends without one).
+  std::uint64_t LineStart() const;
+  std::uint64_t LineEnd() const;
+  bool HasLineEnd() const;
 
  private:
   struct Impl;

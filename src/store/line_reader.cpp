@@ -1,16 +1,132 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
 #include "store/library_file.h"
 
 namespace store {
+namespace {
 
-struct LineReader::Impl {};
+// Big enough that a file is read in few system calls, small enough to stay in cache.
+constexpr std::size_t kBufferSize = 64 * 1024;
 
-LineReader::LineReader(std::string_view) : impl_(nullptr) {}
-LineReader::~LineReader() = default;
-bool LineReader::IsOpen() const { return false; }
-bool LineReader::ReadLine() { return false; }
-std::string_view LineReader::Current() const { return {}; }
-LineKind LineReader::CurrentKind() const { return LineKind::Other; }
-bool LineReader::AtEnd() const { return true; }
-bool LineReader::Failed() const { return false; }
+}  // namespace
+
+struct LineReader::Impl {
+  int fd = -1;
+  std::unique_ptr<std::array<char, kBufferSize>> buffer = std::make_unique<std::array<char, kBufferSize>>();
+  std::size_t pos = 0;
+  std::size_t end = 0;
+  std::uint64_t bufferOffset = 0;  // file offset of buffer[0]
+  bool sourceDone = false;         // end of file, code 26 or a read failure met
+  bool failed = false;
+  bool atEnd = false;
+
+  std::array<char, kMaxLineLength> line{};  // a line that crosses the buffer's end
+  std::string_view current;
+  LineKind kind = LineKind::Other;
+  LineKind previousKind = LineKind::Other;
+  std::uint64_t lineStart = 0;
+  std::uint64_t lineEnd = 0;
+  bool hasLineEnd = false;
+
+  // Refills the buffer from the file; false when nothing more of the text is there.
+  bool Fill() {
+    bufferOffset += end;
+    pos = end = 0;
+    if (sourceDone) return false;
+    ssize_t n;
+    do {
+      n = ::read(fd, buffer->data(), kBufferSize);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+      failed = n < 0;
+      sourceDone = true;
+      return false;
+    }
+    end = static_cast<std::size_t>(n);
+    // One look per block for the end-of-text mark keeps it off the per-line path.
+    if (const void* mark = std::memchr(buffer->data(), kEndOfText, end)) {
+      end = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer->data());
+      sourceDone = true;
+    }
+    return end > 0;
+  }
+
+  bool ReadLine() {
+    if (atEnd) return false;
+    std::size_t raw = 0;     // bytes of the line before its LF
+    std::size_t stored = 0;  // bytes copied into `line`
+    char last = 0;
+    bool started = false;
+    const char* direct = nullptr;
+    hasLineEnd = false;
+    for (;;) {
+      if (pos == end && !Fill()) break;
+      const char* s = buffer->data() + pos;
+      const std::size_t avail = end - pos;
+      if (!started) {
+        lineStart = bufferOffset + pos;
+        started = true;
+      }
+      const auto* lf = static_cast<const char*>(std::memchr(s, '\n', avail));
+      const std::size_t n = lf ? static_cast<std::size_t>(lf - s) : avail;
+      if (raw == 0 && lf) {
+        direct = s;  // the whole line lies in the buffer: no copy
+      } else if (stored < line.size()) {
+        const std::size_t take = std::min(n, line.size() - stored);
+        std::memcpy(line.data() + stored, s, take);
+        stored += take;
+      }
+      if (n > 0) last = s[n - 1];
+      raw += n;
+      if (lf) {
+        pos += n + 1;
+        hasLineEnd = true;
+        break;
+      }
+      pos = end;  // the rest of a long line is passed over, never read as further lines
+    }
+    if (!started) {
+      atEnd = true;
+      current = {};
+      kind = LineKind::Other;
+      lineStart = lineEnd = bufferOffset + pos;
+      return false;
+    }
+    lineEnd = bufferOffset + pos;
+    std::size_t length = std::min<std::size_t>(raw, kMaxLineLength);
+    if (last == '\r' && raw <= kMaxLineLength) --length;
+    current = {direct ? direct : line.data(), length};
+    kind = current.empty() ? previousKind : KindOfMark(current.front());
+    previousKind = kind;
+    return true;
+  }
+};
+
+LineReader::LineReader(std::string_view name) : impl_(new Impl) {
+  if (const auto path = FindFile(name)) impl_->fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (impl_->fd < 0) impl_->atEnd = true;
+}
+
+LineReader::~LineReader() {
+  if (impl_->fd >= 0) ::close(impl_->fd);
+  delete impl_;
+}
+
+bool LineReader::IsOpen() const { return impl_->fd >= 0; }
+bool LineReader::ReadLine() { return impl_->ReadLine(); }
+std::string_view LineReader::Current() const { return impl_->current; }
+LineKind LineReader::CurrentKind() const { return impl_->kind; }
+bool LineReader::AtEnd() const { return impl_->atEnd; }
+bool LineReader::Failed() const { return impl_->failed; }
+std::uint64_t LineReader::LineStart() const { return impl_->lineStart; }
+std::uint64_t LineReader::LineEnd() const { return impl_->lineEnd; }
+bool LineReader::HasLineEnd() const { return impl_->hasLineEnd; }
 
 }  // namespace store

@@ -1,7 +1,83 @@
+#include <algorithm>
+
 #include "store/library_file.h"
+#include "store/whole_number.h"
 
 namespace store {
+namespace {
 
-void ReadRecordRest(LineReader&, ComponentRecord&) {}
+using text::Slice;
+
+bool IsPinCountLine(LineKind kind) { return kind == LineKind::PinCount || kind == LineKind::PinCountNoLabels; }
+
+// Every apostrophe line in a row passes through FunctionLine, so the last one is the
+// function line; the matching line is stored once more in its own entry.
+void ReadApostropheLines(LineReader& file, ComponentRecord& record) {
+  record.NameLineCount = static_cast<std::int16_t>(std::clamp<int>(record.NameLineCount, 1, kNameLineCapacity));
+  while (file.CurrentKind() == LineKind::Apostrophe) {
+    record.NameLines[record.NameLineCount] = file.Current();
+    record.FunctionLine = file.Current();
+    file.ReadLine();
+    if (file.CurrentKind() == LineKind::Apostrophe && record.NameLineCount < kNameLineCapacity) ++record.NameLineCount;
+  }
+}
+
+// The line after the function line, whatever its mark: characters 2..5 hold the count.
+void ReadPartsLine(std::string_view line, ComponentRecord& record) {
+  const auto count = ReadWholeNumber(Slice(line, 2, 5)).value_or(0);
+  record.PartsPerPackage = static_cast<std::int16_t>(std::min<std::int64_t>(count < 0 ? -count : count, INT16_MAX));
+  record.PartsUnstated = record.PartsPerPackage == 0;
+  if (record.PartsUnstated) record.PartsPerPackage = 1;
+}
+
+// Package and additional lines up to the pin-count line; false when the file ends first.
+bool ReadHeader(LineReader& file, ComponentRecord& record) {
+  int extraStored = 0;
+  while (!IsPinCountLine(file.CurrentKind())) {
+    if (!file.ReadLine()) return false;
+    if (file.CurrentKind() == LineKind::Package) {
+      record.Package = Slice(file.Current(), 2, 9);
+      if (!file.ReadLine()) return false;
+    }
+    while (file.CurrentKind() == LineKind::Extra && extraStored < kStoredExtraLines) {
+      record.ExtraLines[++extraStored] = Slice(file.Current(), 2, 76);
+      if (!file.ReadLine()) return false;
+    }
+  }
+  return true;
+}
+
+// PinCount lines follow a "#" line; labels beyond the table are read and dropped. An
+// apostrophe line always begins the next record (the writer never starts a label with
+// one), so a file that states more pins than it lists does not swallow that record:
+// the reader stops on it and the pins not listed keep their "NC".
+void ReadLabels(LineReader& file, ComponentRecord& record) {
+  for (int pin = 1; pin <= record.PinCount; ++pin) {
+    if (!file.ReadLine() || file.CurrentKind() == LineKind::Apostrophe) return;
+    if (pin <= kPinLabelCapacity) record.PinLabels[pin] = file.Current();
+  }
+}
+
+}  // namespace
+
+void ReadRecordRest(LineReader& file, ComponentRecord& record) {
+  ReadApostropheLines(file, record);
+  ReadPartsLine(file.Current(), record);
+  record.Package = "DIL";
+  record.ExtraLines.Fill(1, kStoredExtraLines, ExtraLine{});
+  if (!ReadHeader(file, record)) {
+    // A damaged last record: give it two empty pins so nothing waits for more lines.
+    record.PinCount = 2;
+    record.PinLabels.Fill(1, 2, PinLabel{});
+    return;
+  }
+  const auto pins = ReadWholeNumber(Slice(file.Current(), 2, 3)).value_or(0);
+  record.PinCount = static_cast<std::int16_t>(pins);
+  if (file.CurrentKind() == LineKind::PinCountNoLabels) {
+    record.PinLabels.Fill(1, PinLabelsInUse(record), PinLabel{});
+  } else {
+    ReadLabels(file, record);
+  }
+}
 
 }  // namespace store
