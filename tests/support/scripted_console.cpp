@@ -14,6 +14,7 @@ void ScriptedConsole::Extended(std::uint8_t scanCode) {
 }
 
 std::uint8_t ScriptedConsole::ReadKeyCode() {
+  if (onRead) onRead();
   if (keys_.empty()) throw platform::InputClosed();
   const std::uint8_t code = keys_.front();
   keys_.pop_front();

@@ -3,6 +3,7 @@
 // When the script runs out, ReadKeyCode throws InputClosed, which ends a run cleanly.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class ScriptedConsole : public platform::Console {
   std::vector<int> tones;  // 0 stands for the speaker switched off
   std::vector<int> delays;
   std::vector<std::pair<std::string, std::string>> runs;
+  // Called at every key read before the key is taken, also when the script has run out,
+  // so a test can look at the screen while the program waits for that key.
+  std::function<void()> onRead;
 
  private:
   std::deque<std::uint8_t> keys_;
