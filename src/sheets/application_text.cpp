@@ -1,7 +1,58 @@
+#include <array>
+
+#include "screen/text.h"
 #include "sheets/data_sheet.h"
+#include "sheets/sheet_style.h"
 
 namespace sheets {
 
-std::string ApplicationText(std::string_view, const store::ComponentRecord&, bool) { return {}; }
+namespace {
+
+struct ApplicationClass {
+  std::string_view code;  // characters 2 and 3 of a comparable type, after its quote
+  std::string_view text;
+};
+
+constexpr std::array<ApplicationClass, 6> kApplicationClasses = {{
+    {"AF", "HF "},
+    {"BF", "HF "},
+    {"AC", "NF "},
+    {"BC", "NF "},
+    {"AU", "SWITCH "},
+    {"BU", "SWITCH "},
+}};
+
+constexpr std::array<std::string_view, 6> kLowPowerPackages = {"TO-92", "TO-5", "TO-Di", "SOT-25", "SOT-23", "DIP"};
+
+constexpr Bilingual kLowPower = {"Kleinleistung", "LOW POWER"};
+constexpr Bilingual kPower = {"Leistungsbereich", "POWER"};
+
+// The class of the last comparable type that names one.
+std::string_view ClassText(const store::ComponentRecord& record) {
+  std::string_view found;
+  for (int i = 1; i <= store::DesignationCount(record); ++i) {
+    const std::string_view code = text::Slice(record.NameLines[i], 2, 3);
+    for (const ApplicationClass& entry : kApplicationClasses) {
+      if (code == entry.code) found = entry.text;
+    }
+  }
+  return found;
+}
+
+bool IsLowPowerPackage(std::string_view package) {
+  for (std::string_view prefix : kLowPowerPackages) {
+    if (package.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string ApplicationText(std::string_view library, const store::ComponentRecord& record, bool german) {
+  if (library != "DEVNEU") return std::string(library);
+  std::string result(ClassText(record));
+  result += (IsLowPowerPackage(record.Package) ? kLowPower : kPower).In(german);
+  return result;
+}
 
 }  // namespace sheets

@@ -1,7 +1,159 @@
 #include "sheets/data_sheet.h"
 
+#include <algorithm>
+
+#include "screen/main_frame.h"
+#include "screen/text.h"
+#include "sheets/data_sheet_editor.h"
+#include "sheets/sheet_labels.h"
+
 namespace sheets {
 
-void ShowDataSheet(screen::Ui&, store::Session&, bool) {}
+namespace {
+
+constexpr int kFirstRow = 4;
+constexpr int kShownExamples = 4;
+
+// Long labels are 39 characters wide, so every value starts in column 40.
+constexpr Bilingual kFunctionLabel = {" Funktion :   ", " Function :   "};
+constexpr Bilingual kApplicationLabel = {" Anwendung ..........................: ",
+                                         " Application ........................: "};
+constexpr Bilingual kRequestedLabel = {" Gesuchter Typ ......................: ",
+                                       " Requested semiconductor ............: "};
+constexpr Bilingual kFoundLabel = {" Gefundener Typ .....................: ",
+                                   " Stored semiconductor ...............: "};
+constexpr Bilingual kFunctionGroupsLabel = {" Interne Funktionsgruppen ...........: ",
+                                            " Internal funktions groups ..........: "};
+constexpr Bilingual kPackageLabel = {" Gehäuseform ........................: "_cp,
+                                     " Housing ............................: "};
+constexpr Bilingual kPinCountLabel = {" Pinzahl ............................: ",
+                                      " Quantity of pins....................: "};
+constexpr Bilingual kComparableCountLabel = {" Anzahl der Vergleichstypen .........: ",
+                                             " Compatible semiconductor ...........: "};
+constexpr std::string_view kComparableCountHint = "  (Function F5)";
+constexpr Bilingual kExamplesLabel = {" Zum Beispiel:", " For example :"};
+constexpr Bilingual kUniversalLabel = {" Universaltyp .......................:",
+                                       " Universal type .....................:"};
+constexpr Bilingual kPinCompatibleLabel = {" Pinkompatibeler Vergleichstyp.......:",
+                                           " Pincomparable type..................:"};
+
+struct MaterialSuffix {
+  std::string_view material;  // the two characters before the last of the function text
+  Bilingual suffix;
+};
+constexpr std::array<MaterialSuffix, 2> kMaterialSuffixes = {{
+    {"GE", {"RMANIUM", "RMANIUM"}},
+    {"SI", {"LIZIUM", "LICON"}},
+}};
+
+// The quotes around the function text become blanks; the record keeps the change, and
+// the drawing choice relies on the leading blank.
+void BlankFunctionQuotes(store::ComponentRecord& record) {
+  auto& line = record.FunctionLine;
+  if (text::CharAt(line, 1) == '\'') line.Set(1, ' ');
+  if (text::CharAt(line, line.length()) == '\'') line.Set(line.length(), ' ');
+}
+
+std::string_view MaterialSuffixOf(std::string_view functionLine, bool german) {
+  const int length = static_cast<int>(functionLine.size());
+  const std::string_view material = text::Slice(functionLine, length - 2, length - 1);
+  for (const MaterialSuffix& entry : kMaterialSuffixes) {
+    if (material == entry.material) return entry.suffix.In(german);
+  }
+  return {};
+}
+
+void WriteFunctionBar(screen::Ui& ui, const store::ComponentRecord& record, bool german) {
+  ui.screen.SetColours(kYellow, kRed);
+  ui.screen.WriteRepeated(' ', 80);
+  ui.screen.GotoXY(1, kFirstRow);
+  const std::string_view function = record.FunctionLine;
+  ui.screen.Write(kFunctionLabel.In(german));
+  ui.screen.Write(text::Slice(function, 1, static_cast<int>(function.size()) - 1));
+  ui.screen.WriteLine(MaterialSuffixOf(function, german));
+}
+
+void WriteLabelled(screen::Ui& ui, const Bilingual& label, std::string_view value, bool german) {
+  ui.screen.Write(label.In(german));
+  ui.screen.WriteLine(value);
+}
+
+void WriteLabelledNumber(screen::Ui& ui, const Bilingual& label, long value, bool german) {
+  ui.screen.Write(label.In(german));
+  ui.screen.WriteNumber(value);
+  ui.screen.NewLine();
+}
+
+void WriteRequestedLine(screen::Ui& ui, const store::ComponentRecord& record, bool german) {
+  ui.screen.Write(kRequestedLabel.In(german));
+  ui.screen.SetColours(kYellow, kRed);
+  ui.screen.Write(record.EntryText);
+  ui.screen.SetColours(kWhite, kBlue);
+  ui.screen.NewLine();
+}
+
+void WriteComparableTypeLines(screen::Ui& ui, const store::ComponentRecord& record, bool german) {
+  const int designations = store::DesignationCount(record);
+  ui.screen.Write(kComparableCountLabel.In(german));
+  ui.screen.WriteNumber(designations);
+  ui.screen.WriteLine(kComparableCountHint);
+  ui.screen.Write(kExamplesLabel.In(german));
+  for (int i = 1; i <= std::min(designations, kShownExamples); ++i) {
+    ui.screen.SetColours(kYellow, kBlue);
+    ui.screen.WriteChar(' ');
+    ui.screen.SetColours(kYellow, kRed);
+    ui.screen.Write(record.NameLines[i]);
+  }
+  ui.screen.SetColours(kWhite, kBlue);
+  ui.screen.NewLine();
+}
+
+// With two or more designations the second one is offered as a replacement: universal
+// when it repeats the first, pin-compatible otherwise.
+void WriteReplacementType(screen::Ui& ui, const store::ComponentRecord& record, bool german) {
+  ui.screen.NewLine();
+  if (store::DesignationCount(record) < 2 || text::CharAt(record.ExtraLines[1], 1) == kTwinMark) return;
+  const bool universal = record.NameLines[2] == record.NameLines[1];
+  ui.screen.Write((universal ? kUniversalLabel : kPinCompatibleLabel).In(german));
+  ui.screen.SetColours(kYellow, kRed);
+  ui.screen.WriteLine(record.NameLines[2]);
+  ui.screen.SetColours(kWhite, kBlue);
+  ui.screen.WriteLine(kTechnicalDataHeading.In(german));
+}
+
+}  // namespace
+
+void ShowDataSheet(screen::Ui& ui, store::Session& session, bool editMode) {
+  const bool german = session.GermanText;
+  store::ComponentRecord& record = session.Record;
+
+  screen::DrawMainScreen(ui, german);
+  ui.screen.GotoXY(1, kFirstRow);
+  BlankFunctionQuotes(record);
+  WriteFunctionBar(ui, record, german);
+
+  ui.screen.SetColours(kWhite, kBlue);
+  WriteLabelled(ui, kApplicationLabel, ApplicationText(session.CurrentLibrary, record, german), german);
+  WriteRequestedLine(ui, record, german);
+  WriteLabelled(ui, kFoundLabel, ExtractDesignation(session.MatchedLine), german);
+  if (!record.PartsUnstated || editMode) {
+    WriteLabelledNumber(ui, kFunctionGroupsLabel, record.PartsPerPackage, german);
+  }
+  WriteLabelled(ui, kPackageLabel, record.Package, german);
+  WriteLabelledNumber(ui, kPinCountLabel, record.PinCount, german);
+
+  if (editMode) {
+    WriteComparableTypeLines(ui, record, german);
+  } else {
+    WriteReplacementType(ui, record, german);
+  }
+
+  ui.screen.SetColours(kWhite, kBlue);
+  ShowTechnicalData(ui, session);
+  ExpandPinNames(session.CurrentLibrary, record, german);
+
+  if (editMode) EditDataSheet(ui, session);
+  ui.screen.SetColours(kWhite, kBlue);
+}
 
 }  // namespace sheets
