@@ -1,5 +1,6 @@
 #pragma once
 // Searching one library file for a designation pattern.
+#include <stdexcept>
 #include <string_view>
 
 #include "store/component_record.h"
@@ -26,8 +27,15 @@ enum class Match { None, Partial, Exact };
 // Matches one apostrophe line against a pattern ("'" + pattern text; "?" one character).
 Match MatchLine(std::string_view line, std::string_view pattern);
 
+// A library file that opened but could not be read to its end: the run cannot go on
+// with a partly read library, so the program stops and names the file.
+class LibraryReadFailed : public std::runtime_error {
+ public:
+  explicit LibraryReadFailed(std::string_view library);
+};
+
 // Fills record, found and matchedLine from the library's file.
-void SearchLibrary(std::string_view library, std::string_view pattern, ComponentRecord& record, bool& found,
-                   Text<255>& matchedLine, SearchFeedback& feedback, bool interactive);
+void SearchLibrary(std::string_view library, std::string_view pattern, ComponentRecord& record,
+                   bool& found, Text<255>& matchedLine, SearchFeedback& feedback, bool interactive);
 
 }  // namespace store

@@ -12,15 +12,10 @@ namespace entry_testing {
 
 class RecordingConsole : public testing_support::ScriptedConsole {
  public:
-  void Watch(const screen::Screen& screen) { screen_ = &screen; }
-  std::uint8_t ReadKeyCode() override {
-    if (screen_ != nullptr) seen.push_back(*screen_);
-    return ScriptedConsole::ReadKeyCode();
+  void Watch(const screen::Screen& screen) {
+    onRead = [this, &screen] { seen.push_back(screen); };
   }
   std::vector<screen::Screen> seen;  // the screen at each read, in order
-
- private:
-  const screen::Screen* screen_ = nullptr;
 };
 
 // Every cell a different character and attribute, so a restore that misses a cell shows.

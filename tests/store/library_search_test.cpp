@@ -1,0 +1,274 @@
+#include "store/library_search.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "store/session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using store::Match;
+using store::MatchLine;
+
+struct MatchCase {
+  const char* line;
+  const char* pattern;
+  Match expected;
+};
+
+constexpr MatchCase kMatchCases[] = {
+    {"'7400'", "'7400", Match::Exact},
+    {"'74000'", "'7400", Match::Partial},   // a pattern is a beginning
+    {"'7400 N'", "'7400", Match::Partial},  // exact only when the apostrophe follows
+    {"'74LS00'", "'74LS0", Match::Partial},
+    {"'74'", "'74?", Match::Partial},  // "?" stands for the closing apostrophe too
+    {"'745'", "'74?", Match::Partial},
+    {"'74'", "'74??", Match::Partial},  // beyond the line's end only "?" matches
+    {"'74'", "'74?0", Match::None},
+    {"'7400'", "'74?0", Match::Partial},  // a pattern with "?" is never exact
+    {"'7410'", "'74?0", Match::Partial},
+    {"'7401'", "'74?0", Match::None},
+    {"'74'", "'7400", Match::None},
+    {"'bc547'", "'BC547", Match::None},  // no folding of case
+    {"'NAND-GATTER'", "'NA", Match::Partial},
+    {"'anything'", "'", Match::Partial},  // the empty pattern matches every line
+    {"''", "'", Match::Partial},          // and is never exact
+    {"", "'", Match::None},               // an empty line never matches
+    {"", "'?", Match::None},
+    {"'\x8E"
+     "B'",
+     "'\x8E"
+     "B",
+     Match::Exact},  // codes above 127 compare as they are
+};
+
+TEST(MatchLine, FollowsTheMatchingRules) {
+  for (const MatchCase& c : kMatchCases) {
+    EXPECT_EQ(MatchLine(c.line, c.pattern), c.expected) << c.line << " against " << c.pattern;
+  }
+}
+
+// Records what the search shows and answers its questions from a script.
+class RecordingFeedback : public store::SearchFeedback {
+ public:
+  explicit RecordingFeedback(const store::ComponentRecord& record) : record_(record) {}
+  void ShowPleaseWait() override { calls.push_back("wait"); }
+  void RestoreFrameLine() override { calls.push_back("restore"); }
+  void SetNormalColours() override { calls.push_back("normal"); }
+  bool ShowAndAskForAnother() override {
+    calls.push_back("ask");
+    shown.push_back(std::string(record_.FunctionLine.view()));
+    if (answers.empty()) return false;
+    const bool goOn = answers.front();
+    answers.pop_front();
+    return goOn;
+  }
+  void ResumeSearch() override { calls.push_back("resume"); }
+
+  std::deque<bool> answers;
+  std::vector<std::string> calls;
+  std::vector<std::string> shown;  // the function line of each record offered
+
+ private:
+  const store::ComponentRecord& record_;
+};
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+const std::string kTtl = Lines({"'7400'",
+                                "'74LS00'",
+                                "'NAND-GATTER'",
+                                "$ -4",
+                                "%DIL",
+                                "&Vier NAND",
+                                "#14",
+                                "1A",
+                                "1B",
+                                "1Y",
+                                "2A",
+                                "2B",
+                                "2Y",
+                                "GND",
+                                "3Y",
+                                "3A",
+                                "3B",
+                                "4Y",
+                                "4A",
+                                "4B",
+                                "VCC",
+                                "'7410'",
+                                "'NAND3'",
+                                "$ -3",
+                                "%DIL",
+                                "\xF7"
+                                "14",
+                                "'74LS02'",
+                                "'NOR'",
+                                "$ -4",
+                                "%DIL",
+                                "\xF7"
+                                "14",
+                                "'74LS04'",
+                                "'INV'",
+                                "$ -6",
+                                "%DIL",
+                                "\xF7"
+                                "14"});
+
+class SearchLibraryTest : public ::testing::Test {
+ protected:
+  void Search(std::string_view library, std::string_view pattern, bool interactive) {
+    store::SearchLibrary(library, pattern, record, found, matchedLine, feedback, interactive);
+  }
+
+  testing_support::TempDir dir;
+  store::ComponentRecord record;
+  bool found = true;
+  store::Text<255> matchedLine;
+  RecordingFeedback feedback{record};
+};
+
+TEST_F(SearchLibraryTest, AnExactMatchEndsTheSearchWithoutAQuestion) {
+  dir.Write("TTL.dat", kTtl);
+  Search("TTL", "'7400", true);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(matchedLine, "'7400'");
+  EXPECT_EQ(record.NameLineCount, 3);
+  EXPECT_EQ(record.NameLines[1], "'7400'");
+  EXPECT_EQ(record.NameLines[2], "'74LS00'");
+  EXPECT_EQ(record.FunctionLine, "'NAND-GATTER'");
+  EXPECT_EQ(record.PinCount, 14);
+  EXPECT_EQ(record.PinLabels[14], "VCC");
+  EXPECT_EQ(record.PinLabels[15], "NC");  // labels beyond the pin count read NC
+  EXPECT_EQ(feedback.calls, (std::vector<std::string>{"wait", "restore"}));
+}
+
+TEST_F(SearchLibraryTest, TheSecondDesignationFindsTheRecordFromItsFirstLine) {
+  dir.Write("TTL.dat", kTtl);
+  Search("TTL", "'74LS00", false);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(matchedLine, "'74LS00'");
+  EXPECT_EQ(record.NameLineCount, 3);
+  EXPECT_EQ(record.NameLines[1], "'7400'");
+}
+
+TEST_F(SearchLibraryTest, ALaterRecordCountsItsOwnDesignationsOnly) {
+  dir.Write("TTL.dat", kTtl);
+  Search("TTL", "'74LS04", false);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(record.NameLineCount, 2);
+  EXPECT_EQ(record.NameLines[1], "'74LS04'");
+  EXPECT_EQ(record.NameLines[2], "'INV'");
+  EXPECT_EQ(record.PartsPerPackage, 6);
+}
+
+TEST_F(SearchLibraryTest, ABeginningIsOfferedAndNoKeepsTheOneShown) {
+  dir.Write("TTL.dat", kTtl);
+  feedback.answers = {false};
+  Search("TTL", "'74LS0", true);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(matchedLine, "'74LS00'");
+  EXPECT_EQ(record.FunctionLine, "'NAND-GATTER'");
+  EXPECT_EQ(feedback.shown, (std::vector<std::string>{"'NAND-GATTER'"}));
+  EXPECT_EQ(feedback.calls, (std::vector<std::string>{"wait", "ask", "restore"}));
+}
+
+TEST_F(SearchLibraryTest, YesGoesOnToTheNextLineThatBeginsSo) {
+  dir.Write("TTL.dat", kTtl);
+  feedback.answers = {true, false};
+  Search("TTL", "'74LS0", true);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(matchedLine, "'74LS02'");
+  EXPECT_EQ(record.NameLineCount, 2);
+  EXPECT_EQ(record.NameLines[1], "'74LS02'");
+  EXPECT_EQ(record.FunctionLine, "'NOR'");
+  EXPECT_EQ(feedback.calls,
+            (std::vector<std::string>{"wait", "ask", "resume", "wait", "ask", "restore"}));
+}
+
+TEST_F(SearchLibraryTest, YesToEveryOfferEndsNotFound) {
+  dir.Write("TTL.dat", kTtl);
+  feedback.answers = {true, true, true, true};
+  Search("TTL", "'74LS0", true);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(feedback.shown, (std::vector<std::string>{"'NAND-GATTER'", "'NOR'", "'INV'"}));
+}
+
+TEST_F(SearchLibraryTest, AQuestionMarkIsNeverExactSoEveryMatchIsOffered) {
+  dir.Write("TTL.dat", kTtl);
+  feedback.answers = {true, true};
+  Search("TTL", "'74?0", true);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(feedback.shown, (std::vector<std::string>{"'NAND-GATTER'", "'NAND3'"}));
+}
+
+TEST_F(SearchLibraryTest, WithoutQuestionsOnlyAnExactMatchCounts) {
+  dir.Write("TTL.dat", kTtl);
+  Search("TTL", "'74LS0", false);
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(feedback.shown.empty());
+  Search("TTL", "'7410", false);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(record.FunctionLine, "'NAND3'");
+}
+
+TEST_F(SearchLibraryTest, TheFirstOfTwoExactMatchesWins) {
+  dir.Write("SEMI.dat", Lines({"'BC547'", "'NPN FIRST'", "$ 1", "%TO-92",
+                               "\xF7"
+                               "3",
+                               "'BC547'", "'NPN SECOND'", "$ 1", "%TO-92",
+                               "\xF7"
+                               "3"}));
+  Search("SEMI", "'BC547", true);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(record.FunctionLine, "'NPN FIRST'");
+  EXPECT_EQ(record.Package, "TO-92");
+}
+
+TEST_F(SearchLibraryTest, NoMatchSetsNormalColoursAndLeavesTheResetRecord) {
+  dir.Write("TTL.dat", kTtl);
+  Search("TTL", "'9999", true);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(feedback.calls, (std::vector<std::string>{"wait", "restore", "normal"}));
+}
+
+TEST_F(SearchLibraryTest, AMissingFileIsALibraryWithoutTheComponent) {
+  record.NameLineCount = 5;
+  record.PinCount = 3;
+  record.FunctionLine = "'OLD'";
+  Search("CMOS", "'4011", true);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(record.NameLineCount, 0);
+  EXPECT_EQ(record.PinCount, 12);
+  EXPECT_TRUE(record.FunctionLine.empty());
+  EXPECT_EQ(feedback.calls, (std::vector<std::string>{"wait", "restore", "normal"}));
+}
+
+TEST_F(SearchLibraryTest, TheNameLinesStopAtTheirCapacity) {
+  std::string file;
+  for (int i = 1; i <= 160; ++i) file += "'T" + std::to_string(1000 + i) + "'\r\n";
+  file += Lines({"'FUNC'", "$ 1", "%DIL",
+                 "\xF7"
+                 "2"});
+  dir.Write("DEVNEU.dat", file);
+  Search("DEVNEU", "'T1160", false);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(matchedLine, "'T1160'");
+  EXPECT_EQ(record.NameLineCount, store::kNameLineCapacity);
+  EXPECT_EQ(record.NameLines[151], "'T1151'");
+  EXPECT_EQ(record.FunctionLine, "'FUNC'");
+}
+
+}  // namespace
