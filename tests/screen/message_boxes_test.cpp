@@ -1,0 +1,211 @@
+#include "screen/message_boxes.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/kit.h"
+#include "screen/patterned_screen.h"
+#include "screen/text.h"
+#include "support/scripted_console.h"
+
+namespace {
+
+using platform::CellImage;
+using platform::InputClosed;
+
+class MessageBoxTest : public ::testing::Test {
+ protected:
+  // Characters from..to of a row, as UTF-8.
+  std::string Cells(int row, int from, int to) const {
+    return platform::Cp437ToUtf8(text::Slice(ui.screen.RowCp437(row), from, to));
+  }
+  // Runs a box with no key to read, so it stops while it is shown.
+  template <typename Box>
+  void StopWhileShown(Box box) {
+    EXPECT_THROW(box(), InputClosed);
+  }
+
+  testing_support::ScriptedConsole console;
+  screen::Ui ui{console};
+};
+
+TEST(ErrorTexts, FitTheBoxAndHaveTheirMarkedDetails) {
+  for (int n = 1; n <= screen::kErrorCount; ++n) {
+    for (bool german : {true, false}) {
+      EXPECT_FALSE(screen::ErrorText(n, german).empty()) << n;
+      EXPECT_LE(screen::ErrorText(n, german).size(), 76u) << n;
+    }
+  }
+  EXPECT_TRUE(screen::ErrorText(16, true).ends_with(' '));
+  EXPECT_EQ(screen::ErrorText(6, true), "Bitte nur \"J\" , \"N\" oder \"ENTER\" eingeben !");
+  EXPECT_EQ(screen::ErrorText(6, false), "Please enter \"Y\" , \"N\" or \"ENTER\" !");
+  EXPECT_EQ(screen::ErrorText(10, false), screen::ErrorText(10, true));
+  EXPECT_EQ(screen::ErrorText(3, true), "Bitte erst ein Bauteil wählen !"_cp.view());
+  EXPECT_EQ(screen::ErrorText(18, true), "Speicherung unmöglich ! Backup-Datei kann nicht angelegt werden !"_cp.view());
+  EXPECT_EQ(screen::ErrorText(21, false), "In this file is no information !");
+  EXPECT_TRUE(screen::ErrorText(0, false).empty());
+  EXPECT_TRUE(screen::ErrorText(22, true).empty());
+}
+
+TEST(NoticeTexts, HaveThreeGermanTextsAndSevenEmptySlots) {
+  EXPECT_EQ(screen::NoticeText(2), "Die eingegebene Typenbezeichnung wurde bisher nicht verwendet !");
+  EXPECT_EQ(screen::NoticeText(3), "Es wird eine neue Bauteildatei angelegt ! ");
+  for (int n = 4; n <= screen::kNoticeCount; ++n) EXPECT_TRUE(screen::NoticeText(n).empty()) << n;
+  EXPECT_TRUE(screen::NoticeText(11).empty());
+}
+
+TEST_F(MessageBoxTest, NumberZeroShowsNothingSoundsNothingAndReadsNoKey) {
+  testing_support::FillWithPattern(ui.screen);
+  const CellImage before = ui.screen.Image();
+  console.Type("x");
+  screen::ShowError(ui, 0, false);
+  screen::ShowNotice(ui, 0);
+  EXPECT_EQ(ui.screen.Image().cells, before.cells);
+  EXPECT_TRUE(console.tones.empty());
+  EXPECT_EQ(console.KeysLeft(), 1u);
+  EXPECT_EQ(console.presents, 0);
+}
+
+TEST_F(MessageBoxTest, ErrorBoxInEnglishShowsTitleMessagePromptAndSoundsOneLowTone) {
+  StopWhileShown([&] { screen::ShowError(ui, 3, false); });
+  EXPECT_EQ(Cells(16, 1, 14), "╔  Error  !  ═");
+  EXPECT_EQ(Cells(16, 80, 80), "╗");
+  EXPECT_EQ(Cells(19, 1, 33), "║ Please search a type before !  ");
+  EXPECT_EQ(Cells(25, 39, 80), "═  Please type any key !                 ╝");
+  EXPECT_EQ(Cells(25, 1, 1), "╚");
+  EXPECT_EQ(console.tones, (std::vector<int>{300, 0}));
+  EXPECT_EQ(console.delays, (std::vector<int>{100}));
+  EXPECT_EQ(console.presents, 1);  // the box is on the terminal before the wait
+}
+
+TEST_F(MessageBoxTest, ErrorBoxInGerman) {
+  StopWhileShown([&] { screen::ShowError(ui, 3, true); });
+  EXPECT_EQ(Cells(16, 2, 13), "  Fehler !  ");
+  EXPECT_EQ(Cells(19, 3, 33), "Bitte erst ein Bauteil wählen !");
+  EXPECT_EQ(Cells(25, 40, 79), "  Bitte eine beliebige Taste drücken !  ");
+}
+
+TEST_F(MessageBoxTest, ErrorNumberOutsideTheTableShowsTheFallbackWithTheNumberInBothLanguages) {
+  for (bool german : {false, true}) {
+    StopWhileShown([&] { screen::ShowError(ui, 30, german); });
+    EXPECT_EQ(Cells(19, 3, 54), "Softwarefehler!     Bitte das Programm beenden!  30 ") << german;
+    screen::CloseWindow(ui);
+  }
+}
+
+TEST_F(MessageBoxTest, NoticeShowsItsGermanTextWithTitlePromptAndThreeTones) {
+  StopWhileShown([&] { screen::ShowNotice(ui, 3); });
+  EXPECT_EQ(Cells(21, 2, 16), "╔═ Hinweis ! ══");
+  EXPECT_EQ(Cells(21, 78, 78), "╗");
+  EXPECT_EQ(Cells(23, 11, 53), "Es wird eine neue Bauteildatei angelegt !  ");
+  EXPECT_EQ(Cells(25, 39, 64), "Bitte eine Taste drücken !");
+  EXPECT_EQ(Cells(25, 2, 2), "╚");
+  EXPECT_EQ(Cells(25, 78, 78), "╝");
+  EXPECT_EQ(console.tones, (std::vector<int>{1000, 300, 1000, 0}));
+  EXPECT_EQ(console.delays, (std::vector<int>{100, 100, 100}));
+}
+
+TEST_F(MessageBoxTest, NoticeNumberOutsideTheTableShowsTheFallbackWithTheNumber) {
+  StopWhileShown([&] { screen::ShowNotice(ui, 11); });
+  EXPECT_EQ(Cells(23, 11, 78), "Softwarefehler! Bitte sofort Daten sichern und Programm beenden!  11");
+}
+
+TEST_F(MessageBoxTest, AnEmptyNoticeSlotShowsAnEmptyBox) {
+  StopWhileShown([&] { screen::ShowNotice(ui, 5); });
+  EXPECT_EQ(Cells(23, 3, 77), std::string(75, ' '));
+}
+
+TEST_F(MessageBoxTest, AnExtendedKeyThatClosesABoxIsUsedUpWhole) {
+  console.Extended(platform::scan::kF1);
+  console.Extended(platform::scan::kUp);
+  console.Type("z");
+  screen::ShowError(ui, 3, false);
+  EXPECT_EQ(console.KeysLeft(), 3u);
+  screen::ShowNotice(ui, 1);
+  EXPECT_EQ(screen::ReadKeyCode(ui), 'z');
+  EXPECT_TRUE(console.ScriptDone());
+}
+
+struct BoxCase {
+  const char* name;
+  int displayKind;
+  bool notice;
+};
+
+class BoxRestoreTest : public MessageBoxTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(BoxRestoreTest, TheScreenAfterTheBoxEqualsTheScreenBefore) {
+  ui.DisplayKind = GetParam().displayKind;
+  testing_support::FillWithPattern(ui.screen);
+  ui.screen.SetColours(14, 1);
+  ui.screen.SetCursorShape(platform::CursorShape::Edit);
+  ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 20, 5, 60, 10), screen::kWindowOpened);
+  const CellImage before = ui.screen.Image();
+  console.Type("x");
+  if (GetParam().notice) {
+    screen::ShowNotice(ui, 2);
+  } else {
+    screen::ShowError(ui, 17, true);
+  }
+  EXPECT_EQ(ui.screen.Image().cells, before.cells);
+  EXPECT_EQ(ui.Windows.count, 1);
+  EXPECT_EQ(ui.Saved.count, 41 * 6);
+  EXPECT_EQ(ui.screen.Foreground(), 7);
+  EXPECT_EQ(ui.screen.Background(), 0);
+  EXPECT_EQ(ui.screen.GetCursorShape(), platform::CursorShape::Edit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxRestoreTest,
+                         ::testing::Values(BoxCase{"ErrorInColour", 1, false}, BoxCase{"ErrorInMonochrome", 0, false},
+                                           BoxCase{"NoticeInColour", 1, true},
+                                           BoxCase{"NoticeInMonochrome", 0, true}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+struct BoxColours {
+  int displayKind;
+  std::uint8_t frame, title, interior;
+};
+
+class BoxColourTest : public MessageBoxTest, public ::testing::WithParamInterface<BoxColours> {};
+
+TEST_P(BoxColourTest, FrameTitleAndInteriorFollowTheDisplayKind) {
+  ui.DisplayKind = GetParam().displayKind;
+  StopWhileShown([&] { screen::ShowError(ui, 3, false); });
+  EXPECT_EQ(ui.screen.Attribute(1, 16), GetParam().frame);   // corner
+  EXPECT_EQ(ui.screen.Attribute(30, 25), GetParam().frame);  // bottom line left of the prompt
+  EXPECT_EQ(ui.screen.Attribute(80, 20), GetParam().frame);  // side
+  EXPECT_EQ(ui.screen.Attribute(4, 16), GetParam().title);
+  EXPECT_EQ(ui.screen.Attribute(45, 25), GetParam().title);  // prompt
+  EXPECT_EQ(ui.screen.Attribute(5, 19), GetParam().interior);
+  EXPECT_EQ(ui.screen.Attribute(40, 22), GetParam().interior);
+  screen::CloseWindow(ui);
+
+  StopWhileShown([&] { screen::ShowNotice(ui, 1); });
+  EXPECT_EQ(ui.screen.Attribute(2, 21), GetParam().frame);
+  EXPECT_EQ(ui.screen.Attribute(6, 21), GetParam().title);
+  EXPECT_EQ(ui.screen.Attribute(20, 23), GetParam().interior);
+}
+
+INSTANTIATE_TEST_SUITE_P(DisplayKinds, BoxColourTest,
+                         ::testing::Values(BoxColours{1, 175, 0x2F, 0x4F}, BoxColours{0, 240, 0x70, 0x0F}));
+
+TEST_F(MessageBoxTest, ABoxWithNoRoomForItsWindowStillShowsAndWaitsButClosesNothing) {
+  testing_support::FillWithPattern(ui.screen);
+  const CellImage original = ui.screen.Image();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 1, 1, 80, 25), screen::kWindowOpened);
+  }
+  ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 1, 1, 80, 24), screen::kWindowOpened);
+  console.Type("x");
+  screen::ShowError(ui, 2, false);
+  EXPECT_TRUE(console.ScriptDone());
+  EXPECT_EQ(Cells(19, 3, 18), "Type not found !");
+  EXPECT_EQ(ui.Windows.count, 4);
+  EXPECT_EQ(ui.Saved.count, 7920);
+  for (int i = 0; i < 4; ++i) screen::CloseWindow(ui);
+  EXPECT_EQ(ui.screen.Image().cells, original.cells);
+}
+
+}  // namespace
