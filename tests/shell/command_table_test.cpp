@@ -1,0 +1,139 @@
+// The command rows on a prepared session, for the cases the keys alone cannot set up.
+#include "shell/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "screen/main_frame.h"
+#include "screen/text.h"
+#include "support/scripted_console.h"
+
+namespace {
+
+using shell_testing::ShowsText;
+
+constexpr std::string_view kNoComponent = "Please search a type before !"_cp;
+constexpr std::string_view kNoFunctionSearchGerman = "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
+
+struct CommandTableTest : testing::Test {
+  CommandTableTest() {
+    store::ResetAtStart(session);
+    screen::DrawMainScreen(ui, false);
+    console.onRead = [this] { screens.push_back(ui.screen); };
+    console.Type("x");  // for a box, should one appear
+  }
+  // Runs one pass's table with the key; true when a box waited for a key.
+  bool RunWithKey(char key) {
+    session.CommandKey = key;
+    shell::RunCommandTable(ui, session);
+    shell::RunEditCommand(ui, session);
+    return console.ScriptDone();
+  }
+
+  testing_support::ScriptedConsole console;
+  screen::Ui ui{console};
+  store::Session session;
+  std::vector<screen::Screen> screens;
+};
+
+TEST_F(CommandTableTest, KeyZeroInTheNewComponentLibraryDoesNothing) {
+  session.CurrentLibrary = "DEVNEU";
+  const screen::Screen before = ui.screen;
+  EXPECT_FALSE(RunWithKey('0'));
+  EXPECT_EQ(ui.screen.Image().cells, before.Image().cells);
+}
+
+TEST_F(CommandTableTest, KeyZeroElsewhereWithoutAComponentShowsError3) {
+  session.CurrentLibrary = "TTL";
+  EXPECT_TRUE(RunWithKey('0'));
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], kNoComponent));
+}
+
+TEST_F(CommandTableTest, KeyZeroWithAComponentShowsNoError) {
+  session.Found = true;
+  EXPECT_FALSE(RunWithKey('0'));
+}
+
+struct FunctionSearchCase {
+  bool found;
+  const char* matchedLine;
+};
+
+TEST_F(CommandTableTest, FunctionSearchNeedsAComponentAndItsMatchedLine) {
+  constexpr FunctionSearchCase kCases[] = {{false, ""}, {true, ""}, {false, "'7400"}};
+  for (const FunctionSearchCase& c : kCases) {
+    testing_support::ScriptedConsole keys;
+    screen::Ui boxUi(keys);
+    store::Session state;
+    state.GermanText = true;
+    state.Found = c.found;
+    state.MatchedLine = c.matchedLine;
+    state.CommandKey = 'F';
+    std::vector<screen::Screen> seen;
+    keys.onRead = [&] { seen.push_back(boxUi.screen); };
+    keys.Type("x");
+    shell::RunCommandTable(boxUi, state);
+    ASSERT_EQ(seen.size(), 1u) << c.found << " '" << c.matchedLine << "'";
+    EXPECT_TRUE(ShowsText(seen[0], kNoFunctionSearchGerman));
+  }
+}
+
+TEST_F(CommandTableTest, EditOfANewComponentGoesToTheNewComponentLibrary) {
+  session.Record.EntryText = "BC999";
+  session.CurrentLibrary = "SEMI";
+  EXPECT_FALSE(RunWithKey('9'));
+  EXPECT_EQ(session.CurrentLibrary, "DEVNEU");
+  EXPECT_TRUE(session.EditActive);
+}
+
+TEST_F(CommandTableTest, EditOfAFoundComponentStaysInItsLibrary) {
+  session.Record.EntryText = "BC547";
+  session.CurrentLibrary = "SEMI";
+  session.Found = true;
+  EXPECT_FALSE(RunWithKey('9'));
+  EXPECT_EQ(session.CurrentLibrary, "SEMI");
+  EXPECT_TRUE(session.EditActive);
+}
+
+TEST_F(CommandTableTest, EditWithoutAnEnteredTypeShowsError3AndStartsNothing) {
+  session.Found = true;
+  EXPECT_TRUE(RunWithKey('9'));
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], kNoComponent));
+  EXPECT_FALSE(session.EditActive);
+  EXPECT_EQ(session.CurrentLibrary, "ANALOG");
+}
+
+TEST_F(CommandTableTest, TheEditTestLooksOnlyAtKeyNine) {
+  session.Record.EntryText = "BC999";
+  for (char key : {'8', '0', 'E', ' '}) {
+    session.CommandKey = key;
+    shell::RunEditCommand(ui, session);
+    EXPECT_FALSE(session.EditActive) << key;
+    EXPECT_EQ(session.CurrentLibrary, "ANALOG") << key;
+  }
+}
+
+TEST_F(CommandTableTest, TypeEntryStartsAFreshSearchAndRedrawsTheMainScreen) {
+  testing_support::ScriptedConsole keys;
+  screen::Ui entryUi(keys);
+  store::Session state;
+  store::ResetAtStart(state);
+  state.SavedExtraLine1 = "kept from the last search";
+  state.TwinShown = true;
+  state.CommandKey = ' ';
+  keys.Type("X");  // the field takes Esc only once something is typed
+  keys.Key(platform::key::kEscape);
+  shell::RunCommandTable(entryUi, state);
+  EXPECT_TRUE(keys.ScriptDone()) << "the entry screen read its key";
+  EXPECT_TRUE(state.SavedExtraLine1.empty());
+  EXPECT_FALSE(state.TwinShown);
+
+  testing_support::ScriptedConsole unused;
+  screen::Ui frameUi(unused);
+  screen::DrawMainScreen(frameUi, false);
+  EXPECT_EQ(entryUi.screen.Image().cells, frameUi.screen.Image().cells);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "shell/pinout_command.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/scripted_console.h"
+
+namespace {
+
+using shell::PinoutDrawing;
+
+struct PackageCase {
+  const char* package;
+  std::vector<PinoutDrawing> drawings;
+};
+
+const PackageCase kPackages[] = {
+    {"TO-99", {PinoutDrawing::MetalCan}},
+    {"TO-100", {PinoutDrawing::MetalCan}},
+    {"TO-101", {PinoutDrawing::MetalCan}},
+    {"TO-99A", {PinoutDrawing::MetalCan}},
+    {"TO-9", {PinoutDrawing::Transistor}},
+    {"TO-10", {PinoutDrawing::Transistor}},
+    {"TO-220", {PinoutDrawing::Transistor}},
+    {"TO-92", {PinoutDrawing::Transistor}},
+    {"SOT-23", {PinoutDrawing::Transistor}},
+    {"DIP", {PinoutDrawing::DualInLine}},
+    {"QIP", {PinoutDrawing::DualInLine}},
+    {"DIL", {PinoutDrawing::DualInLine}},
+    {"DIL-16", {PinoutDrawing::DualInLine}},
+    {"MQIP", {PinoutDrawing::DualInLine}},
+    {"MDIP", {PinoutDrawing::DualInLine}},
+    {"SDIP", {PinoutDrawing::DualInLine}},
+    {"SQIP", {PinoutDrawing::DualInLine}},
+    {"SIP", {PinoutDrawing::SingleInLine}},
+    {"SQP", {PinoutDrawing::SingleInLine}},
+    {"SQL", {PinoutDrawing::SingleInLine}},
+    {"PIN", {PinoutDrawing::SingleInLine}},
+    {"SIL", {PinoutDrawing::SingleInLine}},
+    {"MSIP", {PinoutDrawing::SingleInLine}},
+    {"SILP", {PinoutDrawing::SingleInLine}},
+    {"QILP", {PinoutDrawing::SingleInLine}},
+    {"?", {}},
+    {"", {}},
+    {"dil", {}},
+    {"TO", {}},
+    {"MSI", {}},
+    {"QI", {}},
+};
+
+TEST(ChoosePinoutDrawingsTest, LeadingCharactersOfThePackageChooseTheDrawing) {
+  for (const PackageCase& c : kPackages) {
+    const shell::PinoutDrawings chosen = shell::ChoosePinoutDrawings(c.package);
+    EXPECT_EQ(std::vector<PinoutDrawing>(chosen.begin(), chosen.end()), c.drawings) << c.package;
+  }
+}
+
+TEST(ShowPinoutCommandTest, WithoutAComponentShowsError3) {
+  testing_support::ScriptedConsole console;
+  screen::Ui ui(console);
+  store::Session session;
+  store::ResetAtStart(session);
+  console.Type("x");
+  shell::ShowPinoutCommand(ui, session);
+  EXPECT_TRUE(console.ScriptDone()) << "the error box waited for its key";
+  EXPECT_FALSE(console.tones.empty());
+}
+
+TEST(ShowPinoutCommandTest, APackageOfNoGroupShowsNothing) {
+  testing_support::ScriptedConsole console;
+  screen::Ui ui(console);
+  store::Session session;
+  store::ResetAtStart(session);
+  session.Found = true;
+  session.Record.Package = "?";
+  console.Type("x");
+  const screen::Screen before = ui.screen;
+  shell::ShowPinoutCommand(ui, session);
+  EXPECT_EQ(console.KeysLeft(), 1u);
+  EXPECT_EQ(ui.screen.Image().cells, before.Image().cells);
+}
+
+}  // namespace
