@@ -27,14 +27,20 @@ std::uint8_t Capitalised(std::uint8_t code) {
   return static_cast<std::uint8_t>(text::UpperAscii(static_cast<char>(code)));
 }
 
-bool EndsEdit(std::uint8_t k) { return k == key::kCtrlC || k == key::kEnter || k == key::kEscape; }
+bool EndsEdit(std::uint8_t k) {
+  return k == key::kCtrlC || k == key::kEnter || k == key::kEscape;
+}
 
 // One run of the field editor. Positions count from 1 within the field; the field's cells
 // follow one another by cell index and are clipped at the end of the screen.
 class FieldEditor {
  public:
   FieldEditor(Ui& ui, int firstCell, int width, std::string& value, bool lowerCaseAllowed)
-      : ui_(ui), firstCell_(firstCell), width_(width), value_(value), lowerCaseAllowed_(lowerCaseAllowed) {}
+      : ui_(ui),
+        firstCell_(firstCell),
+        width_(width),
+        value_(value),
+        lowerCaseAllowed_(lowerCaseAllowed) {}
 
   std::uint8_t Run() {
     ShowText();
@@ -61,7 +67,8 @@ class FieldEditor {
 
   // Only the characters: the highlight gives the field its colour.
   void ShowText() {
-    for (int i = 1; i <= width_; ++i) SetCharacter(i, i <= Length() ? static_cast<std::uint8_t>(value_[i - 1]) : ' ');
+    for (int i = 1; i <= width_; ++i)
+      SetCharacter(i, i <= Length() ? static_cast<std::uint8_t>(value_[i - 1]) : ' ');
   }
 
   void PlaceCursor() {

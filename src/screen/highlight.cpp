@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kCellCount = kColumns * kRows;
 
-int FirstIndex(const HighlightState& state) { return state.row * kColumns + state.column; }
+int FirstIndex(const HighlightState& state) {
+  return state.row * kColumns + state.column;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ void Unhighlight(Ui& ui) {
   HighlightState& state = ui.Highlighted;
   if (state.active) {
     for (int i = 0; i < state.length; ++i) {
-      ui.screen.AtIndex(FirstIndex(state) + i).attribute = state.savedAttributes[static_cast<std::size_t>(i)];
+      ui.screen.AtIndex(FirstIndex(state) + i).attribute =
+          state.savedAttributes[static_cast<std::size_t>(i)];
     }
   }
   state.active = false;

@@ -9,13 +9,25 @@ void InitScreen(Ui& ui) {
   ui.DisplayKind = ui.console.DisplayKind();
 }
 
-void CursorOff(Ui& ui) { ui.screen.SetCursorShape(CursorShape::Off); }
-void CursorEdit(Ui& ui) { ui.screen.SetCursorShape(CursorShape::Edit); }
-void CursorNormal(Ui& ui) { ui.screen.SetCursorShape(CursorShape::Normal); }
+void CursorOff(Ui& ui) {
+  ui.screen.SetCursorShape(CursorShape::Off);
+}
+void CursorEdit(Ui& ui) {
+  ui.screen.SetCursorShape(CursorShape::Edit);
+}
+void CursorNormal(Ui& ui) {
+  ui.screen.SetCursorShape(CursorShape::Normal);
+}
 
-void ColoursInverse(Ui& ui) { ui.screen.SetColours(0, 7); }
-void ColoursNormal(Ui& ui) { ui.screen.SetColours(7, 0); }
-void ColoursBright(Ui& ui) { ui.screen.SetColours(15, 0); }
+void ColoursInverse(Ui& ui) {
+  ui.screen.SetColours(0, 7);
+}
+void ColoursNormal(Ui& ui) {
+  ui.screen.SetColours(7, 0);
+}
+void ColoursBright(Ui& ui) {
+  ui.screen.SetColours(15, 0);
+}
 
 std::uint8_t ReadKeyCode(Ui& ui) {
   // Whatever has been drawn must be on the terminal before we wait.

@@ -13,12 +13,15 @@ namespace {
 constexpr int kBannerFore = 15, kFrameFore = 14, kBlue = 1, kRed = 4, kBlack = 0, kLightGrey = 7;
 constexpr int kBlinkingWhite = 31;
 
-constexpr std::string_view kBoxTop = " ┌────────────────────────────────────────────────────────────────────────────┐"_cp;
-constexpr std::string_view kBoxSide = " │                                                                            │"_cp;
-constexpr std::string_view kBoxBottom = " └────────────────────────────────────────────────────────────────────────────┘"_cp;
+constexpr std::string_view kBoxTop =
+    " ┌────────────────────────────────────────────────────────────────────────────┐"_cp;
+constexpr std::string_view kBoxSide =
+    " │                                                                            │"_cp;
+constexpr std::string_view kBoxBottom =
+    " └────────────────────────────────────────────────────────────────────────────┘"_cp;
 
 struct MenuTexts {
-  std::array<std::string_view, 3> lines;  // rows 22..24
+  std::array<std::string_view, 3> lines;          // rows 22..24
   std::string_view spaceKey, spaceCommand, exit;  // the three parts of row 25
 };
 
@@ -85,7 +88,9 @@ void DrawMenu(Ui& ui, const MenuTexts& menu) {
   ui.screen.SetColours(kBannerFore, kBlue);
   WriteAt(ui, 1, kMenuTop, kBoxTop);
   for (int row = kMenuTop + 1; row <= kRows; ++row) WriteAt(ui, 1, row, kBoxSide);
-  for (int i = 0; i < 3; ++i) WriteAt(ui, 3, kMenuTop + 1 + i, menu.lines[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 3; ++i) {
+    WriteAt(ui, 3, kMenuTop + 1 + i, menu.lines[static_cast<std::size_t>(i)]);
+  }
   WriteAt(ui, 3, kRows, menu.spaceKey);
   ui.screen.SetColours(kFrameFore, kRed);
   ui.screen.Write(menu.spaceCommand);
@@ -112,7 +117,8 @@ void DrawMainScreen(Ui& ui, bool german) {
 
 void ShowPleaseWait(Ui& ui, bool german) {
   ui.screen.SetColours(kBlinkingWhite, kBlack);
-  WriteAt(ui, kNoticeColumn, kMenuTop, german ? std::string_view("Bitte warten !") : "Please wait ! ");
+  WriteAt(ui, kNoticeColumn, kMenuTop,
+          german ? std::string_view("Bitte warten !") : "Please wait ! ");
   ColoursNormal(ui);
   // A search or save runs without reading keys, so the notice is put on the terminal now.
   ui.console.Present();

@@ -33,11 +33,31 @@ constexpr std::array<Tone, 1> kErrorSignal = {{{300, 100}}};
 constexpr std::array<Tone, 3> kNoticeSignal = {{{1000, 100}, {300, 100}, {1000, 100}}};
 
 constexpr BoxLayout kErrorBox = {
-    1,           16, 80, 25, 2, 3, 19, 40, kErrorCount, "Softwarefehler!     Bitte das Programm beenden! "_cp,
-    kErrorSignal};
+    .left = 1,
+    .top = 16,
+    .right = 80,
+    .bottom = 25,
+    .titleColumn = 2,
+    .messageColumn = 3,
+    .messageRow = 19,
+    .promptColumn = 40,
+    .tableSize = kErrorCount,
+    .fallback = "Softwarefehler!     Bitte das Programm beenden! "_cp,
+    .signal = kErrorSignal,
+};
 constexpr BoxLayout kNoticeBox = {
-    2,           21, 78, 25, 4, 11, 23, 39, kNoticeCount, "Softwarefehler! Bitte sofort Daten sichern und Programm beenden! "_cp,
-    kNoticeSignal};
+    .left = 2,
+    .top = 21,
+    .right = 78,
+    .bottom = 25,
+    .titleColumn = 4,
+    .messageColumn = 11,
+    .messageRow = 23,
+    .promptColumn = 39,
+    .tableSize = kNoticeCount,
+    .fallback = "Softwarefehler! Bitte sofort Daten sichern und Programm beenden! "_cp,
+    .signal = kNoticeSignal,
+};
 
 struct LanguageTexts {
   std::string_view german, english;
@@ -48,10 +68,16 @@ constexpr LanguageTexts kErrorTitle = {"  Fehler !  "_cp, "  Error  !  "_cp};
 constexpr LanguageTexts kErrorPrompt = {"  Bitte eine beliebige Taste drücken !  "_cp,
                                         "  Please type any key !                 "_cp};
 
-const ColourSchemeEntry& SchemeFor(const Ui& ui) { return ColourScheme[ui.DisplayKind == 0 ? 0 : 1]; }
+const ColourSchemeEntry& SchemeFor(const Ui& ui) {
+  return ColourScheme[ui.DisplayKind == 0 ? 0 : 1];
+}
 
-void FrameColours(Ui& ui) { ui.screen.SetColours(SchemeFor(ui).BoxFrameFore, SchemeFor(ui).BoxFrameBack); }
-void TextColours(Ui& ui) { ui.screen.SetColours(SchemeFor(ui).BoxTextFore, SchemeFor(ui).BoxTextBack); }
+void FrameColours(Ui& ui) {
+  ui.screen.SetColours(SchemeFor(ui).BoxFrameFore, SchemeFor(ui).BoxFrameBack);
+}
+void TextColours(Ui& ui) {
+  ui.screen.SetColours(SchemeFor(ui).BoxTextFore, SchemeFor(ui).BoxTextBack);
+}
 
 void Sound(Ui& ui, std::span<const Tone> signal) {
   for (const Tone& tone : signal) {
@@ -67,9 +93,10 @@ void Sound(Ui& ui, std::span<const Tone> signal) {
 void ShowBox(Ui& ui, const BoxLayout& box, int n, std::string_view title, std::string_view message,
              std::string_view prompt) {
   const ColourSchemeEntry& scheme = SchemeFor(ui);
-  const bool opened = OpenWindow(ui, DoubleFrame, MakeColour(scheme.BoxTextFore, scheme.BoxTextBack),
-                                 MakeColour(scheme.BoxFrameFore, scheme.BoxFrameBack), box.left, box.top, box.right,
-                                 box.bottom) == kWindowOpened;
+  const bool opened =
+      OpenWindow(ui, DoubleFrame, MakeColour(scheme.BoxTextFore, scheme.BoxTextBack),
+                 MakeColour(scheme.BoxFrameFore, scheme.BoxFrameBack), box.left, box.top, box.right,
+                 box.bottom) == kWindowOpened;
   FrameColours(ui);
   ui.screen.GotoXY(box.titleColumn, box.top);
   ui.screen.Write(title);

@@ -1,5 +1,4 @@
 #include "screen/message_boxes.h"
-
 #include "screen/text.h"
 
 namespace screen {

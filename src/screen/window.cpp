@@ -20,13 +20,15 @@ constexpr std::array<FrameCharacters, 3> kFrames = {{
 // The buffer keeps one cell spare: the cells in use never exceed 7999.
 constexpr int kUsableSaveCells = SaveBuffer::kCapacity - 1;
 
-bool InRange(int value, int last) { return value >= 1 && value <= last; }
+bool InRange(int value, int last) {
+  return value >= 1 && value <= last;
+}
 
 // A reversed rectangle would draw corners on cells it never saved, so it counts as out of
 // range like a coordinate off the screen.
 bool RectangleValid(int x1, int y1, int x2, int y2) {
-  return InRange(x1, kColumns) && InRange(x2, kColumns) && InRange(y1, kRows) && InRange(y2, kRows) && x1 <= x2 &&
-         y1 <= y2;
+  return InRange(x1, kColumns) && InRange(x2, kColumns) && InRange(y1, kRows) &&
+         InRange(y2, kRows) && x1 <= x2 && y1 <= y2;
 }
 
 void SaveAndBlank(Ui& ui, std::uint8_t interior, int x1, int y1, int x2, int y2) {
@@ -40,7 +42,8 @@ void SaveAndBlank(Ui& ui, std::uint8_t interior, int x1, int y1, int x2, int y2)
 }
 
 // Sides first, corners last, so a one-cell window shows the bottom-right corner.
-void DrawFrame(Ui& ui, const FrameCharacters& frame, std::uint8_t attribute, int x1, int y1, int x2, int y2) {
+void DrawFrame(Ui& ui, const FrameCharacters& frame, std::uint8_t attribute, int x1, int y1, int x2,
+               int y2) {
   for (int column = x1 + 1; column <= x2 - 1; ++column) {
     ui.screen.At(column, y1) = Cell{frame.horizontal, attribute};
     ui.screen.At(column, y2) = Cell{frame.horizontal, attribute};
@@ -57,18 +60,19 @@ void DrawFrame(Ui& ui, const FrameCharacters& frame, std::uint8_t attribute, int
 
 }  // namespace
 
-std::uint8_t OpenWindow(Ui& ui, std::uint8_t kind, ColourWord interior, ColourWord frame, int x1, int y1, int x2,
-                        int y2) {
+std::uint8_t OpenWindow(Ui& ui, std::uint8_t kind, ColourWord interior, ColourWord frame, int x1,
+                        int y1, int x2, int y2) {
   if (!RectangleValid(x1, y1, x2, y2)) return kWindowOutOfRange;
   const int size = (x2 - x1 + 1) * (y2 - y1 + 1);
   if (kUsableSaveCells - ui.Saved.count < size) return kWindowNoRoom;
   if (ui.Windows.count == WindowStack::kCapacity) return kWindowRefused;
 
   ui.Windows.entries[static_cast<std::size_t>(ui.Windows.count++)] =
-      WindowRect{static_cast<std::uint8_t>(x1 - 1), static_cast<std::uint8_t>(y1 - 1), static_cast<std::uint8_t>(x2 - 1),
-                 static_cast<std::uint8_t>(y2 - 1)};
+      WindowRect{static_cast<std::uint8_t>(x1 - 1), static_cast<std::uint8_t>(y1 - 1),
+                 static_cast<std::uint8_t>(x2 - 1), static_cast<std::uint8_t>(y2 - 1)};
   SaveAndBlank(ui, AttributeOf(interior), x1, y1, x2, y2);
-  if (kind == SingleFrame || kind == DoubleFrame) DrawFrame(ui, kFrames[kind], AttributeOf(frame), x1, y1, x2, y2);
+  if (kind == SingleFrame || kind == DoubleFrame)
+    DrawFrame(ui, kFrames[kind], AttributeOf(frame), x1, y1, x2, y2);
   return kWindowOpened;
 }
 

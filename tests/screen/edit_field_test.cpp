@@ -40,7 +40,8 @@ struct Sequence {
   std::uint8_t result;
 };
 
-class EditFieldSequenceTest : public EditFieldTest, public ::testing::WithParamInterface<Sequence> {};
+class EditFieldSequenceTest : public EditFieldTest,
+                              public ::testing::WithParamInterface<Sequence> {};
 
 TEST_P(EditFieldSequenceTest, OfferedABCInWidth10) {
   Script(GetParam().keys);
@@ -57,17 +58,31 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"FirstKeyThenMoreKeysAppend", {'X', 'Y', kEnter}, "XY", 13},
         Sequence{"LeftThenXOverwritesTheC", {kExt, kLeft, 'X', kEnter}, "ABX", 13},
         Sequence{"BackspaceThenXAppends", {kBackspace, 'X', kEnter}, "ABX", 13},
-        Sequence{"BackspaceDeletesTheCharacterBeforeTheCursor", {kExt, kLeft, kBackspace, kEnter}, "AC", 13},
+        Sequence{"BackspaceDeletesTheCharacterBeforeTheCursor",
+                 {kExt, kLeft, kBackspace, kEnter},
+                 "AC",
+                 13},
         Sequence{"RightAtTheEndKeepsTheFirstKeyFlag", {kExt, kRight, 'X', kEnter}, "X", 13},
-        Sequence{"LeftAtTheStartDoesNothing", {kExt, kLeft, kExt, kLeft, kExt, kLeft, kExt, kLeft, 'X', kEnter},
-                 "XBC", 13},
+        Sequence{"LeftAtTheStartDoesNothing",
+                 {kExt, kLeft, kExt, kLeft, kExt, kLeft, kExt, kLeft, 'X', kEnter},
+                 "XBC",
+                 13},
         Sequence{"BackspaceAtTheStartDoesNothing",
                  {kExt, kLeft, kExt, kLeft, kExt, kLeft, kBackspace, 'X', kEnter},
                  "XBC",
                  13},
-        Sequence{"LeftThenRightMovesBack", {kExt, kLeft, kExt, kLeft, kExt, kRight, 'X', kEnter}, "ABX", 13},
-        Sequence{"OtherExtendedKeysHaveNoEffect", {kExt, scan::kF1, kExt, scan::kUp, 'X', kEnter}, "X", 13},
-        Sequence{"OtherExtendedKeysLeaveTheCursorAlone", {kExt, kLeft, kExt, scan::kHome, 'X', kEnter}, "ABX", 13},
+        Sequence{"LeftThenRightMovesBack",
+                 {kExt, kLeft, kExt, kLeft, kExt, kRight, 'X', kEnter},
+                 "ABX",
+                 13},
+        Sequence{"OtherExtendedKeysHaveNoEffect",
+                 {kExt, scan::kF1, kExt, scan::kUp, 'X', kEnter},
+                 "X",
+                 13},
+        Sequence{"OtherExtendedKeysLeaveTheCursorAlone",
+                 {kExt, kLeft, kExt, scan::kHome, 'X', kEnter},
+                 "ABX",
+                 13},
         Sequence{"ControlCodesAreIgnoredAndKeepTheFlag", {9, 1, 'X', kEnter}, "X", 13},
         Sequence{"F8EndsWith3", {kExt, kF8}, "ABC", 3},
         Sequence{"ScanCode3EndsLikeF8", {kBackspace, kExt, 3}, "AB", 3},
@@ -79,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                   text::CharAt("ß"_cp, 1), kEnter},
                  std::string("ÄÖÜß"_cp.view()),
                  13},
-        Sequence{"F9AllowsLowerCaseAndKeepsTheFlag", {kExt, kF9, 'a', text::CharAt("ä"_cp, 1), kEnter},
+        Sequence{"F9AllowsLowerCaseAndKeepsTheFlag",
+                 {kExt, kF9, 'a', text::CharAt("ä"_cp, 1), kEnter},
                  std::string("aä"_cp.view()),
                  13},
         Sequence{"SecondF9ReturnsToCapitals", {kExt, kF9, 'a', kExt, kF9, 'b', kEnter}, "aB", 13}),
@@ -111,7 +127,8 @@ TEST_F(EditFieldTest, WhileEditingTheFieldIsHighlightedWithTheCursorAfterTheText
   Script({kExt, kLeft});
   EXPECT_THROW(Edit(10), platform::InputClosed);  // stops at the next key read, mid-edit
   EXPECT_TRUE(ui.Highlighted.active);
-  for (int column = kX; column < kX + 10; ++column) EXPECT_EQ(ui.screen.Attribute(column, kY), 0x70) << column;
+  for (int column = kX; column < kX + 10; ++column)
+    EXPECT_EQ(ui.screen.Attribute(column, kY), 0x70) << column;
   EXPECT_EQ(ui.screen.Attribute(kX + 10, kY), 0x07);
   EXPECT_EQ(ui.screen.CursorColumn(), kX + 2);
   EXPECT_EQ(ui.screen.CursorRow(), kY);
@@ -130,7 +147,8 @@ TEST_F(EditFieldTest, AfterTheEditTheCharactersStayInTheOldAttributes) {
   Script({kBackspace, 'X', kEnter});
   EXPECT_EQ(Edit(10), 13);
   EXPECT_EQ(FieldCells(10), "ABX       ");
-  for (int column = kX; column < kX + 10; ++column) EXPECT_EQ(ui.screen.Attribute(column, kY), 0x1E) << column;
+  for (int column = kX; column < kX + 10; ++column)
+    EXPECT_EQ(ui.screen.Attribute(column, kY), 0x1E) << column;
   EXPECT_FALSE(ui.Highlighted.active);
   EXPECT_EQ(ui.screen.GetCursorShape(), platform::CursorShape::Off);
 }
@@ -139,7 +157,8 @@ struct Placement {
   int x, y, width;
 };
 
-class EditFieldOutOfRangeTest : public EditFieldTest, public ::testing::WithParamInterface<Placement> {};
+class EditFieldOutOfRangeTest : public EditFieldTest,
+                                public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(EditFieldOutOfRangeTest, Returns0WithoutDrawingOrReadingAKey) {
   const platform::CellImage before = ui.screen.Image();
@@ -152,8 +171,9 @@ TEST_P(EditFieldOutOfRangeTest, Returns0WithoutDrawingOrReadingAKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, EditFieldOutOfRangeTest,
-                         ::testing::Values(Placement{0, 5, 10}, Placement{81, 5, 10}, Placement{10, 0, 10},
-                                           Placement{10, 26, 10}, Placement{10, 5, 0}, Placement{10, 5, 81}));
+                         ::testing::Values(Placement{0, 5, 10}, Placement{81, 5, 10},
+                                           Placement{10, 0, 10}, Placement{10, 26, 10},
+                                           Placement{10, 5, 0}, Placement{10, 5, 81}));
 
 TEST_F(EditFieldTest, AFieldPastColumn80GoesOnInTheNextRow) {
   value = "ABCDE";

@@ -27,7 +27,8 @@ class HighlightTest : public ::testing::Test {
 TEST_F(HighlightTest, RecoloursTheRunAndKeepsItsCharacters) {
   screen::Highlight(ui, 10, 5, 4, kColour);
   for (int column = 10; column <= 13; ++column) {
-    EXPECT_EQ(ui.screen.At(column, 5), (platform::Cell{Original(column, 5).character, 0x70})) << column;
+    EXPECT_EQ(ui.screen.At(column, 5), (platform::Cell{Original(column, 5).character, 0x70}))
+        << column;
   }
   EXPECT_EQ(ui.screen.At(9, 5), Original(9, 5));
   EXPECT_EQ(ui.screen.At(14, 5), Original(14, 5));
@@ -64,7 +65,8 @@ struct Arguments {
   int x, y, length;
 };
 
-class HighlightOutOfRangeTest : public HighlightTest, public ::testing::WithParamInterface<Arguments> {};
+class HighlightOutOfRangeTest : public HighlightTest,
+                                public ::testing::WithParamInterface<Arguments> {};
 
 TEST_P(HighlightOutOfRangeTest, DoesNothingAndKeepsAnExistingHighlight) {
   screen::Highlight(ui, 30, 10, 3, kColour);
@@ -77,12 +79,14 @@ TEST_P(HighlightOutOfRangeTest, DoesNothingAndKeepsAnExistingHighlight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, HighlightOutOfRangeTest,
-                         ::testing::Values(Arguments{0, 5, 3}, Arguments{81, 5, 3}, Arguments{5, 0, 3},
-                                           Arguments{5, 26, 3}, Arguments{5, 5, 0}, Arguments{5, 5, 81}));
+                         ::testing::Values(Arguments{0, 5, 3}, Arguments{81, 5, 3},
+                                           Arguments{5, 0, 3}, Arguments{5, 26, 3},
+                                           Arguments{5, 5, 0}, Arguments{5, 5, 81}));
 
 TEST_F(HighlightTest, ARunPastColumn80GoesOnInTheNextRow) {
   screen::Highlight(ui, 77, 5, 6, kColour);
-  for (int column = 77; column <= 80; ++column) EXPECT_EQ(ui.screen.Attribute(column, 5), 0x70) << column;
+  for (int column = 77; column <= 80; ++column)
+    EXPECT_EQ(ui.screen.Attribute(column, 5), 0x70) << column;
   EXPECT_EQ(ui.screen.Attribute(1, 6), 0x70);
   EXPECT_EQ(ui.screen.Attribute(2, 6), 0x70);
   EXPECT_EQ(ui.screen.At(3, 6), Original(3, 6));
@@ -92,7 +96,8 @@ TEST_F(HighlightTest, ARunPastColumn80GoesOnInTheNextRow) {
 
 TEST_F(HighlightTest, ARunPastTheLastCellStopsThere) {
   screen::Highlight(ui, 75, 25, 20, kColour);
-  for (int column = 75; column <= 80; ++column) EXPECT_EQ(ui.screen.Attribute(column, 25), 0x70) << column;
+  for (int column = 75; column <= 80; ++column)
+    EXPECT_EQ(ui.screen.Attribute(column, 25), 0x70) << column;
   EXPECT_EQ(ui.screen.At(1, 1), Original(1, 1));
   screen::Unhighlight(ui);
   EXPECT_EQ(ui.screen.Image().cells, original.cells);

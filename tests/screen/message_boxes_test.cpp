@@ -43,14 +43,16 @@ TEST(ErrorTexts, FitTheBoxAndHaveTheirMarkedDetails) {
   EXPECT_EQ(screen::ErrorText(6, false), "Please enter \"Y\" , \"N\" or \"ENTER\" !");
   EXPECT_EQ(screen::ErrorText(10, false), screen::ErrorText(10, true));
   EXPECT_EQ(screen::ErrorText(3, true), "Bitte erst ein Bauteil wählen !"_cp.view());
-  EXPECT_EQ(screen::ErrorText(18, true), "Speicherung unmöglich ! Backup-Datei kann nicht angelegt werden !"_cp.view());
+  EXPECT_EQ(screen::ErrorText(18, true),
+            "Speicherung unmöglich ! Backup-Datei kann nicht angelegt werden !"_cp.view());
   EXPECT_EQ(screen::ErrorText(21, false), "In this file is no information !");
   EXPECT_TRUE(screen::ErrorText(0, false).empty());
   EXPECT_TRUE(screen::ErrorText(22, true).empty());
 }
 
 TEST(NoticeTexts, HaveThreeGermanTextsAndSevenEmptySlots) {
-  EXPECT_EQ(screen::NoticeText(2), "Die eingegebene Typenbezeichnung wurde bisher nicht verwendet !");
+  EXPECT_EQ(screen::NoticeText(2),
+            "Die eingegebene Typenbezeichnung wurde bisher nicht verwendet !");
   EXPECT_EQ(screen::NoticeText(3), "Es wird eine neue Bauteildatei angelegt ! ");
   for (int n = 4; n <= screen::kNoticeCount; ++n) EXPECT_TRUE(screen::NoticeText(n).empty()) << n;
   EXPECT_TRUE(screen::NoticeText(11).empty());
@@ -109,7 +111,8 @@ TEST_F(MessageBoxTest, NoticeShowsItsGermanTextWithTitlePromptAndThreeTones) {
 
 TEST_F(MessageBoxTest, NoticeNumberOutsideTheTableShowsTheFallbackWithTheNumber) {
   StopWhileShown([&] { screen::ShowNotice(ui, 11); });
-  EXPECT_EQ(Cells(23, 11, 78), "Softwarefehler! Bitte sofort Daten sichern und Programm beenden!  11");
+  EXPECT_EQ(Cells(23, 11, 78),
+            "Softwarefehler! Bitte sofort Daten sichern und Programm beenden!  11");
 }
 
 TEST_F(MessageBoxTest, AnEmptyNoticeSlotShowsAnEmptyBox) {
@@ -141,7 +144,8 @@ TEST_P(BoxRestoreTest, TheScreenAfterTheBoxEqualsTheScreenBefore) {
   testing_support::FillWithPattern(ui.screen);
   ui.screen.SetColours(14, 1);
   ui.screen.SetCursorShape(platform::CursorShape::Edit);
-  ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 20, 5, 60, 10), screen::kWindowOpened);
+  ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 20, 5, 60, 10),
+            screen::kWindowOpened);
   const CellImage before = ui.screen.Image();
   console.Type("x");
   if (GetParam().notice) {
@@ -157,11 +161,11 @@ TEST_P(BoxRestoreTest, TheScreenAfterTheBoxEqualsTheScreenBefore) {
   EXPECT_EQ(ui.screen.GetCursorShape(), platform::CursorShape::Edit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, BoxRestoreTest,
-                         ::testing::Values(BoxCase{"ErrorInColour", 1, false}, BoxCase{"ErrorInMonochrome", 0, false},
-                                           BoxCase{"NoticeInColour", 1, true},
-                                           BoxCase{"NoticeInMonochrome", 0, true}),
-                         [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxRestoreTest,
+    ::testing::Values(BoxCase{"ErrorInColour", 1, false}, BoxCase{"ErrorInMonochrome", 0, false},
+                      BoxCase{"NoticeInColour", 1, true}, BoxCase{"NoticeInMonochrome", 0, true}),
+    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 struct BoxColours {
   int displayKind;
@@ -189,15 +193,18 @@ TEST_P(BoxColourTest, FrameTitleAndInteriorFollowTheDisplayKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DisplayKinds, BoxColourTest,
-                         ::testing::Values(BoxColours{1, 175, 0x2F, 0x4F}, BoxColours{0, 240, 0x70, 0x0F}));
+                         ::testing::Values(BoxColours{1, 175, 0x2F, 0x4F},
+                                           BoxColours{0, 240, 0x70, 0x0F}));
 
 TEST_F(MessageBoxTest, ABoxWithNoRoomForItsWindowStillShowsAndWaitsButClosesNothing) {
   testing_support::FillWithPattern(ui.screen);
   const CellImage original = ui.screen.Image();
   for (int i = 0; i < 3; ++i) {
-    ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 1, 1, 80, 25), screen::kWindowOpened);
+    ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 1, 1, 80, 25),
+              screen::kWindowOpened);
   }
-  ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 1, 1, 80, 24), screen::kWindowOpened);
+  ASSERT_EQ(screen::OpenWindow(ui, screen::DoubleFrame, 0x0107, 0x010E, 1, 1, 80, 24),
+            screen::kWindowOpened);
   console.Type("x");
   screen::ShowError(ui, 2, false);
   EXPECT_TRUE(console.ScriptDone());

@@ -10,7 +10,9 @@ namespace {
 
 using screen::Screen;
 
-std::string Blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Blanks(int n) {
+  return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 TEST(ScreenTextOutput, WritingPastColumn80GoesOnAtTheStartOfTheNextRow) {
   Screen screen;
@@ -37,7 +39,8 @@ TEST(ScreenTextOutput, LineEndOnRow25ScrollsUpAndFillsTheNewRowInTheCurrentColou
   EXPECT_EQ(screen.RowText(1), "second" + Blanks(74));
   EXPECT_EQ(screen.RowText(24), "last" + Blanks(76));
   EXPECT_EQ(screen.RowText(25), Blanks(80));
-  for (int column = 1; column <= 80; ++column) EXPECT_EQ(screen.Attribute(column, 25), 0x1E) << column;
+  for (int column = 1; column <= 80; ++column)
+    EXPECT_EQ(screen.Attribute(column, 25), 0x1E) << column;
   EXPECT_EQ(screen.CursorColumn(), 1);
   EXPECT_EQ(screen.CursorRow(), 25);
 }

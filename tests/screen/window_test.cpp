@@ -22,7 +22,7 @@ class WindowTest : public ::testing::Test {
   }
 
   static constexpr screen::ColourWord kInterior = MakeColour(15, 4);  // attribute 0x4F
-  static constexpr screen::ColourWord kFrame = MakeColour(15, 10);    // attribute 175, blink bit set
+  static constexpr screen::ColourWord kFrame = MakeColour(15, 10);  // attribute 175, blink bit set
   testing_support::ScriptedConsole console;
   screen::Ui ui{console};
 };
@@ -108,7 +108,8 @@ TEST_F(WindowTest, CellsInUseNeverExceed7999) {
 
 TEST_F(WindowTest, ASixthWindowIsRefusedWithoutTouchingAnything) {
   testing_support::FillWithPattern(ui.screen);
-  for (int i = 0; i < 5; ++i) ASSERT_EQ(Open(screen::DoubleFrame, 1 + 10 * i, 1, 5 + 10 * i, 3), screen::kWindowOpened);
+  for (int i = 0; i < 5; ++i)
+    ASSERT_EQ(Open(screen::DoubleFrame, 1 + 10 * i, 1, 5 + 10 * i, 3), screen::kWindowOpened);
   const platform::CellImage before = ui.screen.Image();
 
   EXPECT_EQ(Open(screen::DoubleFrame, 60, 10, 70, 12), screen::kWindowRefused);
@@ -129,13 +130,12 @@ TEST_P(WindowOutOfRangeTest, IsRefusedWith255AndNothingIsDrawnOrSaved) {
   ExpectUntouched(before, 0, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Coordinates, WindowOutOfRangeTest,
-                         ::testing::Values(OutOfRange{0, 1, 10, 5}, OutOfRange{1, 0, 10, 5}, OutOfRange{1, 1, 81, 5},
-                                           OutOfRange{1, 1, 10, 26}, OutOfRange{81, 1, 81, 1},
-                                           OutOfRange{1, 26, 1, 26},
-                                           // reversed corners would draw on cells that are never saved
-                                           OutOfRange{10, 5, 9, 5}, OutOfRange{10, 5, 10, 4},
-                                           OutOfRange{20, 10, 5, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Coordinates, WindowOutOfRangeTest,
+    ::testing::Values(OutOfRange{0, 1, 10, 5}, OutOfRange{1, 0, 10, 5}, OutOfRange{1, 1, 81, 5},
+                      OutOfRange{1, 1, 10, 26}, OutOfRange{81, 1, 81, 1}, OutOfRange{1, 26, 1, 26},
+                      // reversed corners would draw on cells that are never saved
+                      OutOfRange{10, 5, 9, 5}, OutOfRange{10, 5, 10, 4}, OutOfRange{20, 10, 5, 2}));
 
 TEST_F(WindowTest, ClosingInReverseOrderRestoresEveryCharacterAndAttribute) {
   testing_support::FillWithPattern(ui.screen);
