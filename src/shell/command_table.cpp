@@ -7,10 +7,12 @@
 #include "screen/main_frame.h"
 #include "screen/message_boxes.h"
 #include "shell/found_component.h"
+#include "shell/function_search.h"
 #include "shell/intro_page.h"
 #include "shell/language_switch.h"
 #include "shell/manual_viewer.h"
 #include "shell/pinout_command.h"
+#include "shell/type_search.h"
 
 namespace shell {
 namespace {
@@ -34,7 +36,7 @@ void EnterAndSearchType(screen::Ui& ui, store::Session& session) {
   session.EntryAborted = 0;
   entry::DirectTypeEntry(ui, session);
   screen::DrawMainScreen(ui, session.GermanText);
-  // The type search joins here unless EntryAborted.
+  if (session.EntryAborted == 0) RunTypeSearch(ui, session);
 }
 
 void ShowProducerCommand(screen::Ui& ui, store::Session& session) {
@@ -58,7 +60,7 @@ void SearchSimilarFunction(screen::Ui& ui, store::Session& session) {
     screen::ShowError(ui, kErrorNoFunctionSearch, session.GermanText);
     return;
   }
-  // The function-similarity search joins here.
+  RunFunctionSimilaritySearch(ui, session);
 }
 
 struct CommandRow {

@@ -1,5 +1,6 @@
 #pragma once
 // Searching one library file for a designation pattern.
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -21,6 +22,13 @@ class SearchFeedback {
   // Interactive only. The search goes on: redraw the main screen.
   virtual void ResumeSearch() = 0;
 };
+
+// The libraries in the order a type search walks them.
+inline constexpr std::array<std::string_view, 9> SearchOrder = {
+    "ANALOG", "SEMI", "DEVNEU", "CMOS", "INTEL", "ZILOG", "ROCKWELL", "MOTOROLA", "TTL"};
+// The users' own components, and the file of twin records that is never searched for types.
+inline constexpr std::string_view kUserLibrary = "DEVNEU";
+inline constexpr std::string_view kTwinLibrary = "DEVNEU1";
 
 enum class Match { None, Partial, Exact };
 

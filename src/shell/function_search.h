@@ -1,0 +1,12 @@
+#pragma once
+// Key "F": the components of the current library whose lines begin like the current
+// component's function, offered one by one.
+#include "screen/ui.h"
+#include "store/session.h"
+
+namespace shell {
+
+// The caller has checked that a component is found and MatchedLine is not empty.
+void RunFunctionSimilaritySearch(screen::Ui& ui, store::Session& session);
+
+}  // namespace shell

@@ -1,0 +1,159 @@
+#include "shell/type_search.h"
+
+#include "entry/bilingual.h"
+#include "screen/main_frame.h"
+#include "sheets/data_sheet.h"
+#include "sheets/function_category.h"
+#include "shell/found_component.h"
+#include "shell/search_feedback.h"
+#include "store/library_search.h"
+#include "store/normalise.h"
+
+namespace shell {
+namespace {
+
+using entry::Bilingual;
+
+constexpr int kYellow = 14, kBlue = 1, kRed = 4;
+constexpr unsigned char kTwinMark = 177;  // "▒" opening an additional line names a twin
+constexpr int kTwinPatternLength = 22;
+constexpr unsigned char kFirstLetter = ':';  // codes from here on count as letters
+constexpr int kShortestFallback = 4;         // apostrophe and three characters stay
+constexpr int kLibraryNameColumn = 4, kLibraryNameRow = 8;
+constexpr std::string_view kWipeName = "                ";
+
+void SearchIn(screen::Ui& ui, store::Session& session, std::string_view library) {
+  ScreenSearchFeedback feedback(ui, session);
+  store::SearchLibrary(library, session.SearchText, session.Record, session.Found,
+                       session.MatchedLine, feedback, true);
+}
+
+// The three lines that announce the walk through the other libraries.
+void AnnounceOtherLibraries(screen::Ui& ui, const store::Session& session) {
+  const bool german = session.GermanText;
+  const std::string_view typed = text::Slice(session.SearchText, 2, 21);
+  ui.screen.SetColours(kYellow, kBlue);
+  ui.screen.GotoXY(1, 4);
+  ui.screen.Write(
+      Bilingual{"   Das Bauteil mit der Typenbezeichnung ", "   The component with the type "}.In(
+          german));
+  ui.screen.Write(typed);
+  ui.screen.WriteLine(Bilingual{" ist", " is"}.In(german));
+  ui.screen.Write(Bilingual{"   nicht in der Bibliothek ", "   not in the library "}.In(german));
+  ui.screen.Write(session.CurrentLibrary);
+  ui.screen.WriteLine(Bilingual{" enthalten.", "."}.In(german));
+  ui.screen.WriteLine(Bilingual{"   Die Typenbezeichnung wird in der folgenden Bibliothek gesucht:",
+                                "   The computer search in the library:"}
+                          .In(german));
+}
+
+void WriteLibraryName(screen::Ui& ui, int column, std::string_view name) {
+  ui.screen.SetColours(kYellow, kBlue);
+  ui.screen.GotoXY(column, kLibraryNameRow);
+  ui.screen.Write(name);
+  ui.screen.Write(kWipeName);
+}
+
+// Every library of the order but the one already searched, until one has the component.
+void SearchOtherLibraries(screen::Ui& ui, store::Session& session) {
+  const store::Text<255> searched = session.CurrentLibrary;
+  for (std::string_view library : store::SearchOrder) {
+    if (session.Found) break;
+    WriteLibraryName(ui, kLibraryNameColumn, library);
+    if (searched == library) continue;
+    session.SearchText = store::NormaliseType(session.TypedSearchText, library);
+    session.CurrentLibrary = library;
+    SearchIn(ui, session, library);
+    if (!session.Found && library == store::SearchOrder.back()) session.CurrentLibrary.Clear();
+  }
+}
+
+bool EndsInLetter(std::string_view searchText) {
+  return !searchText.empty() && static_cast<unsigned char>(searchText.back()) >= kFirstLetter;
+}
+
+// A designation ending in letters is tried once more in the users' library without them.
+void SearchUserLibraryWithoutSuffix(screen::Ui& ui, store::Session& session) {
+  while (EndsInLetter(session.SearchText) && session.SearchText.length() > kShortestFallback) {
+    session.SearchText.Truncate(session.SearchText.size() - 1);
+  }
+  session.CurrentLibrary = store::kUserLibrary;
+  WriteLibraryName(ui, 1, "   DEVNEU");
+  SearchIn(ui, session, store::kUserLibrary);
+}
+
+bool NamesATwin(const store::ComponentRecord& record) {
+  return text::CharAt(record.ExtraLines[1], 1) == kTwinMark || record.NameLineCount > 2;
+}
+
+}  // namespace
+
+void RunTypeSearch(screen::Ui& ui, store::Session& session) {
+  const bool german = session.GermanText;
+  session.TypedSearchText = session.SearchText;
+  session.SearchText = store::NormaliseType(session.SearchText, session.CurrentLibrary);
+  SearchIn(ui, session, session.CurrentLibrary);
+  screen::DrawMainScreen(ui, german);
+
+  if (!session.Found) {
+    AnnounceOtherLibraries(ui, session);
+    SearchOtherLibraries(ui, session);
+  }
+  session.SearchText = session.TypedSearchText;
+  if (!session.Found && EndsInLetter(session.SearchText))
+    SearchUserLibraryWithoutSuffix(ui, session);
+
+  screen::DrawMainScreen(ui, german);
+  if (session.Found) {
+    ShowFoundComponent(ui, session);
+    session.KeyLine = session.Record.NameLines[1];
+  } else {
+    ShowNotFound(ui, session);
+  }
+  sheets::DescribeFunctionCategory(ui, session);
+  if (session.Found && NamesATwin(session.Record)) TwinLookup(ui, session);
+}
+
+void TwinLookup(screen::Ui& ui, store::Session& session) {
+  store::ComponentRecord& record = session.Record;
+  const std::string_view firstExtra = record.ExtraLines[1];
+  const store::Text<255> pattern =
+      text::CharAt(firstExtra, 1) == kTwinMark
+          ? text::Slice(firstExtra, 1, kTwinPatternLength)
+          : text::Slice(record.NameLines[2], 1, record.NameLines[2].length() - 1);
+  store::Text<255> twinMatchedLine;
+  ScreenSearchFeedback feedback(ui, session);
+  store::SearchLibrary(store::kTwinLibrary, pattern, session.TwinRecord, session.TwinFound,
+                       twinMatchedLine, feedback, false);
+  if (!session.TwinFound) return;
+
+  store::ComponentRecord& twin = session.TwinRecord;
+  if (session.CurrentLibrary == store::kUserLibrary)
+    sheets::ExpandPinNames(store::kUserLibrary, twin, session.GermanText);
+  record.ExtraLines[2] = twin.ExtraLines[2];
+  record.ExtraLines[3] = twin.ExtraLines[3];
+  session.SavedExtraLine1 = record.ExtraLines[1];
+  record.ExtraLines[1] = twin.ExtraLines[1];
+  sheets::ShowDataSheet(ui, session, false);
+  session.TwinShown = true;
+}
+
+void ShowNotFound(screen::Ui& ui, const store::Session& session) {
+  ui.screen.SetColours(kYellow, kBlue);
+  ui.screen.GotoXY(2, 12);
+  ui.screen.Write("  ");
+  ui.screen.SetColours(kYellow, kRed);
+  ui.screen.Write(" ");
+  ui.screen.Write(text::Slice(session.TypedSearchText, 2, 16));
+  ui.screen.Write(" ");
+  if (session.SearchText != session.TypedSearchText) {
+    ui.screen.Write(" (");
+    ui.screen.Write(text::Slice(session.SearchText, 2, 16));
+    ui.screen.Write(") ");
+  }
+  ui.screen.SetColours(kYellow, kBlue);
+  ui.screen.Write(Bilingual{" wurde leider nicht gefunden.", " is not stored in this software."}.In(
+      session.GermanText));
+}
+
+}  // namespace shell
