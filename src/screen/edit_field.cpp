@@ -67,8 +67,9 @@ class FieldEditor {
 
   // Only the characters: the highlight gives the field its colour.
   void ShowText() {
-    for (int i = 1; i <= width_; ++i)
+    for (int i = 1; i <= width_; ++i) {
       SetCharacter(i, i <= Length() ? static_cast<std::uint8_t>(value_[i - 1]) : ' ');
+    }
   }
 
   void PlaceCursor() {

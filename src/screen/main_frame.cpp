@@ -10,7 +10,7 @@ namespace screen {
 
 namespace {
 
-constexpr int kBannerFore = 15, kFrameFore = 14, kBlue = 1, kRed = 4, kBlack = 0, kLightGrey = 7;
+constexpr int kWhite = 15, kYellow = 14, kBlue = 1, kRed = 4, kBlack = 0, kLightGrey = 7;
 constexpr int kBlinkingWhite = 31;
 
 constexpr std::string_view kBoxTop =
@@ -71,11 +71,11 @@ void WriteAt(Ui& ui, int column, int row, std::string_view cp437) {
 }
 
 void DrawHeader(Ui& ui) {
-  ui.screen.SetColours(kFrameFore, kBlue);
+  ui.screen.SetColours(kYellow, kBlue);
   WriteAt(ui, 1, 1, kBoxTop);
   WriteAt(ui, 1, 2, kBoxSide);
   WriteAt(ui, 1, 3, kBoxBottom);
-  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.SetColours(kWhite, kBlue);
   ui.screen.GotoXY(3, 2);
   ui.screen.WriteRepeated(' ', 25);
   ui.screen.Write("D U Z O R I V");
@@ -85,29 +85,29 @@ void DrawHeader(Ui& ui) {
 }
 
 void DrawMenu(Ui& ui, const MenuTexts& menu) {
-  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.SetColours(kWhite, kBlue);
   WriteAt(ui, 1, kMenuTop, kBoxTop);
   for (int row = kMenuTop + 1; row <= kRows; ++row) WriteAt(ui, 1, row, kBoxSide);
   for (int i = 0; i < 3; ++i) {
     WriteAt(ui, 3, kMenuTop + 1 + i, menu.lines[static_cast<std::size_t>(i)]);
   }
   WriteAt(ui, 3, kRows, menu.spaceKey);
-  ui.screen.SetColours(kFrameFore, kRed);
+  ui.screen.SetColours(kYellow, kRed);
   ui.screen.Write(menu.spaceCommand);
-  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.SetColours(kWhite, kBlue);
   ui.screen.Write(menu.exit);
 
   ui.screen.SetColours(kBlack, kLightGrey);
   for (const KeyLabel& key : kKeyLabels) WriteAt(ui, key.column, key.row, key.label);
   // The whole space-bar entry stands out in yellow on red.
-  ui.screen.SetColours(kFrameFore, kRed);
+  ui.screen.SetColours(kYellow, kRed);
   WriteAt(ui, 4, kRows, text::From(menu.spaceKey, 2));
 }
 
 }  // namespace
 
 void DrawMainScreen(Ui& ui, bool german) {
-  ui.screen.SetColours(kFrameFore, kBlue);
+  ui.screen.SetColours(kYellow, kBlue);
   ui.screen.Clear();
   DrawHeader(ui);
   DrawMenu(ui, german ? kGermanMenu : kEnglishMenu);
@@ -125,7 +125,7 @@ void ShowPleaseWait(Ui& ui, bool german) {
 }
 
 void RestoreFrameLine(Ui& ui) {
-  ui.screen.SetColours(kBannerFore, kBlue);
+  ui.screen.SetColours(kWhite, kBlue);
   ui.screen.GotoXY(kNoticeColumn, kMenuTop);
   ui.screen.WriteRepeated(text::CharAt("─"_cp, 1), kNoticeLength);
   ColoursNormal(ui);
