@@ -1,0 +1,195 @@
+#include "sheets/data_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include "sheet_fixture.h"
+#include "sheets/function_category.h"
+#include "sheets/library_info.h"
+
+namespace {
+
+using sheets_testing::Attr;
+using sheets_testing::LoadNpnTransistor;
+using sheets_testing::LoadRecord;
+using sheets_testing::SheetFixture;
+
+// What the main loop shows after a search: data sheet, library notes, category step.
+void ShowAsAfterSearch(SheetFixture& f) {
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  sheets::LibraryInfo(f.ui, f.session);
+  sheets::DescribeFunctionCategory(f.ui, f.session);
+}
+
+TEST(DataSheet, UserTransistorInGermanWithValuesAndNpnDrawing) {
+  SheetFixture f;
+  LoadNpnTransistor(f.session);
+  f.session.GermanText = true;
+  ShowAsAfterSearch(f);
+  const std::vector<std::string> expected = {
+      " Funktion :    NPN-Transistor SILIZIUM",
+      " Anwendung ..........................: NF Kleinleistung",
+      " Gesuchter Typ ......................: BC547",
+      " Gefundener Typ .....................: BC547",
+      " Interne Funktionsgruppen ...........: 1",
+      " Gehäuseform ........................: TO-92",
+      " Pinzahl ............................: 3",
+      "",
+      " Pinkompatibeler Vergleichstyp.......:'BC548'",
+      " Technische Daten:",
+      " COLLECTOR  B    EMITTER    hFE 110..800",
+      "     ▒▒▒▒▒█████▒▒▒▒▒        Komplement BC557",
+      " ─>──▒▒N▒▒██P██▒▒N▒▒────",
+      " Ic  ▒▒▒▒▒█████▒▒▒▒▒",
+      "          IB│               Strom    : I_max 100mA",
+      "            ^─V_BE─────>    Spannung : U_max 45V",
+      " ──V_CE────────────────>    Leistung : P_max 0,5W",
+  };
+  EXPECT_EQ(f.Rows(4, 20), expected);
+}
+
+TEST(DataSheet, UserTransistorInEnglish) {
+  SheetFixture f;
+  LoadNpnTransistor(f.session);
+  ShowAsAfterSearch(f);
+  const std::vector<std::string> expected = {
+      " Function :    NPN-Transistor SILICON",
+      " Application ........................: NF LOW POWER",
+      " Requested semiconductor ............: BC547",
+      " Stored semiconductor ...............: BC547",
+      " Internal funktions groups ..........: 1",
+      " Housing ............................: TO-92",
+      " Quantity of pins....................: 3",
+      "",
+      " Pincomparable type..................:'BC548'",
+      " Technical data`s:",
+      " COLLECTOR  B    EMITTER    hFE 110..800",
+      "     ▒▒▒▒▒█████▒▒▒▒▒        Komplement BC557",
+      " ─>──▒▒N▒▒██P██▒▒N▒▒────",
+      " Ic  ▒▒▒▒▒█████▒▒▒▒▒",
+      "          IB│               Current  : I_max 100mA",
+      "            ^─V_BE─────>    Voltage  : V_max 45V",
+      " ──V_CE────────────────>    Output   : P_max 0,5W",
+  };
+  EXPECT_EQ(f.Rows(4, 20), expected);
+}
+
+TEST(DataSheet, ColoursOfTheBarTheRequestedTypeAndTheLabels) {
+  SheetFixture f;
+  LoadNpnTransistor(f.session);
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  for (int column : {1, 15, 40, 80}) EXPECT_EQ(f.Attribute(column, 4), Attr(14, 4)) << column;
+  EXPECT_EQ(f.Attribute(39, 6), Attr(15, 1));
+  EXPECT_EQ(f.Attribute(40, 6), Attr(14, 4));
+  EXPECT_EQ(f.Attribute(44, 6), Attr(14, 4));
+  EXPECT_EQ(f.Attribute(2, 5), Attr(15, 1));
+  EXPECT_EQ(f.Attribute(40, 12), Attr(14, 4));  // the pin-compatible type
+  EXPECT_EQ(f.Attribute(2, 14), Attr(15, 1));   // the drawing
+}
+
+TEST(DataSheet, QuotesOfTheFunctionLineBecomeBlanksInTheRecord) {
+  SheetFixture f;
+  LoadNpnTransistor(f.session);
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.session.Record.FunctionLine, " NPN-Transistor SI ");
+  EXPECT_EQ(f.session.Record.PinLabels[2], "BASE");  // expanded in the language shown
+}
+
+TEST(DataSheet, GermaniumSuffixAndNoSuffixForOtherEndings) {
+  SheetFixture f;
+  LoadRecord(f.session, "SEMI", {"AC187"}, "PNP-Transistor GE", "TO-1", 3);
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(4), " Function :    PNP-Transistor GERMANIUM");
+
+  LoadRecord(f.session, "SEMI", {"AC187"}, "Diode SIL", "TO-1", 3);
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(4), " Function :    Diode SIL");
+}
+
+TEST(DataSheet, TtlComponentShowsItsLibraryAsApplicationAndNoTechnicalData) {
+  SheetFixture f;
+  LoadRecord(f.session, "TTL", {"7400"}, "NPN-Transistor SI", "DIL14", 14);
+  f.session.Record.ExtraLines[1] = "0,5W║45V"_cp;
+  f.session.Record.ExtraLines[2] = "Zusatz";
+  f.session.Record.PartsPerPackage = 4;
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(5), " Application ........................: TTL");
+  EXPECT_EQ(f.Row(8), " Internal funktions groups ..........: 4");
+  EXPECT_EQ(f.Row(11), "");
+  for (int row = 12; row <= 20; ++row) EXPECT_EQ(f.Row(row), "") << row;
+}
+
+TEST(DataSheet, PartsUnstatedMovesThePackageUpToRowEight) {
+  SheetFixture f;
+  LoadRecord(f.session, "TTL", {"7400"}, "NAND-Gatter", "DIL14", 14);
+  f.session.Record.PartsUnstated = true;
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(7), " Stored semiconductor ...............: 7400");
+  EXPECT_EQ(f.Row(8), " Housing ............................: DIL14");
+  EXPECT_EQ(f.Row(9), " Quantity of pins....................: 14");
+}
+
+struct ReplacementCase {
+  std::vector<std::string> designations;
+  std::string row12;
+  std::string row13;
+};
+
+TEST(DataSheet, OneTwoEqualAndTwoDifferentComparableTypes) {
+  const ReplacementCase cases[] = {
+      {{"7400"}, "", ""},
+      {{"7400", "7400"}, " Universal type .....................:'7400'", " Technical data`s:"},
+      {{"7400", "74LS00", "74S00"}, " Pincomparable type..................:'74LS00'", " Technical data`s:"},
+  };
+  for (const ReplacementCase& c : cases) {
+    SheetFixture f;
+    LoadRecord(f.session, "TTL", c.designations, "NAND-Gatter", "DIL14", 14);
+    sheets::ShowDataSheet(f.ui, f.session, false);
+    EXPECT_EQ(f.Row(11), "");
+    EXPECT_EQ(f.Row(12), c.row12) << c.designations.size();
+    EXPECT_EQ(f.Row(13), c.row13) << c.designations.size();
+  }
+}
+
+TEST(DataSheet, UniversalTypeInGerman) {
+  SheetFixture f;
+  LoadRecord(f.session, "TTL", {"7400", "7400"}, "NAND-Gatter", "DIL14", 14);
+  f.session.GermanText = true;
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(12), " Universaltyp .......................:'7400'");
+  EXPECT_EQ(f.Row(13), " Technische Daten:");
+}
+
+TEST(DataSheet, TwinMarkedFirstLineShowsTheFunctionCompatibleTypeInstead) {
+  SheetFixture f;
+  LoadRecord(f.session, "DEVNEU", {"BC547", "BC548"}, "Kleinsignal", "TO-92", 3);
+  f.session.Record.ExtraLines[1] = "▒BC237"_cp;
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(11), "");
+  EXPECT_EQ(f.Row(12), " Functioncomparable (Check Pinout)...:▒BC237");
+  EXPECT_EQ(f.Row(13), " Technical data`s:");
+  EXPECT_EQ(f.Attribute(40, 12), Attr(14, 4));
+  EXPECT_EQ(f.Row(14), "");
+}
+
+TEST(DataSheet, SavedOwnFirstLineIsShownWhenTheTwinReplacedIt) {
+  SheetFixture f;
+  LoadRecord(f.session, "DEVNEU", {"BC547"}, "Kleinsignal", "TO-92", 3);
+  f.session.SavedExtraLine1 = "▒BC237"_cp;
+  f.session.GermanText = true;
+  sheets::ShowDataSheet(f.ui, f.session, false);
+  EXPECT_EQ(f.Row(12), " Funktionskompatibel (Pinbel. prüfen):▒BC237");
+  EXPECT_EQ(f.Row(13), " Technische Daten:");
+}
+
+TEST(DataSheet, DamagedNameLineCountShowsNoComparableTypes) {
+  for (std::int16_t count : {std::int16_t{0}, std::int16_t{-5}}) {
+    SheetFixture f;
+    LoadRecord(f.session, "DEVNEU", {"BC547", "BC548"}, "NPN-Transistor", "TO-92", 3);
+    f.session.Record.NameLineCount = count;
+    sheets::ShowDataSheet(f.ui, f.session, false);
+    EXPECT_EQ(f.Row(5), " Application ........................: LOW POWER") << count;
+    EXPECT_EQ(f.Row(12), " COLLECTOR  B    EMITTER") << count;
+  }
+}
+
+}  // namespace
