@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct Keystroke {
   const char* name;
   std::vector<std::uint8_t> codes;
 };
+
+void PrintTo(const Keystroke& keystroke, std::ostream* out) { *out << keystroke.name; }
 
 Keystroke Plain(const char* name, char c) { return {name, {static_cast<std::uint8_t>(c)}}; }
 Keystroke Extended(const char* name, std::uint8_t scanCode) { return {name, {0, scanCode}}; }
