@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view kNewComponentLibrary = "DEVNEU";
 
 void ShowAllTypes(screen::Ui& ui, store::Session& session) {
-  // The type list comes first here.
+  // The type list joins here, before the redraw.
   screen::DrawMainScreen(ui, session.GermanText);
   if (session.Found) {
     ShowFoundComponent(ui, session);
