@@ -1,0 +1,333 @@
+#include "shell/type_search.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "screen/screen.h"
+#include "shell/program_run.h"
+#include "store/library_search.h"
+#include "store/session.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using shell_testing::ShowsText;
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+  std::string out;
+  for (std::string_view line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+// One record without pin labels: its designations, its function line and a package.
+std::string Record(std::initializer_list<std::string_view> apostropheLines,
+                   std::string_view extra = "") {
+  std::string out;
+  for (std::string_view line : apostropheLines) out += std::string(line) + "\r\n";
+  out += Lines({"$ 1", "%DIL"});
+  if (!extra.empty()) out += "&" + std::string(extra) + "\r\n";
+  out +=
+      "\xF7"
+      "8\r\n";
+  return out;
+}
+
+// Keeps the screen at every key read and at every moment it is shown on the terminal,
+// and the library the search stood in at each question.
+class WatchingConsole : public testing_support::ScriptedConsole {
+ public:
+  void Present() override {
+    ScriptedConsole::Present();
+    if (screen_ != nullptr) presented.push_back(*screen_);
+  }
+  void Watch(const screen::Screen& screen, const store::Session& session) {
+    screen_ = &screen;
+    onRead = [this, &session] {
+      asked.push_back(session.CurrentLibrary.str());
+      seen.push_back(*screen_);
+    };
+  }
+  std::vector<screen::Screen> presented;
+  std::vector<screen::Screen> seen;
+  std::vector<std::string> asked;
+
+ private:
+  const screen::Screen* screen_ = nullptr;
+};
+
+class TypeSearchTest : public ::testing::Test {
+ protected:
+  TypeSearchTest() {
+    store::ResetAtStart(session);
+    console.Watch(ui.screen, session);
+  }
+
+  void Search(std::string_view library, std::string_view typed) {
+    session.CurrentLibrary = library;
+    session.SearchText = "'";
+    session.SearchText.Append(typed);
+    session.Record.EntryText = typed;
+    shell::RunTypeSearch(ui, session);
+  }
+  // Every library of the order, each with one component "X1" + its name, so a search for
+  // X1 is offered something in each and the questions tell the order.
+  void WriteEveryLibrary(std::initializer_list<std::string_view> missing = {}) {
+    for (std::string_view library : store::SearchOrder) {
+      if (std::find(missing.begin(), missing.end(), library) != missing.end()) continue;
+      const std::string name(library);
+      dir.Write(name + ".dat", Record({"'X1" + name + "'", "'FUNCTION " + name + "'"}));
+    }
+  }
+
+  testing_support::TempDir dir;
+  WatchingConsole console;
+  screen::Ui ui{console};
+  store::Session session;
+};
+
+const std::string kTtl = Record({"'7400'", "'74LS00'", "'NAND-GATTER'"}) +
+                         Record({"'74LS02'", "'NOR'"}) + Record({"'74LS04'", "'INV'"});
+
+TEST_F(TypeSearchTest, AnExactDesignationIsFoundWithoutAQuestion) {
+  dir.Write("TTL.dat", kTtl);
+  Search("TTL", "SN7400N");  // normalised for TTL to 7400
+  EXPECT_TRUE(session.Found);
+  EXPECT_TRUE(console.asked.empty());
+  EXPECT_EQ(session.MatchedLine, "'7400'");
+  EXPECT_EQ(session.CurrentLibrary, "TTL");
+  EXPECT_EQ(session.KeyLine, "'7400'");
+  EXPECT_EQ(session.TypedSearchText, "'SN7400N");
+  EXPECT_EQ(session.SearchText, "'SN7400N");
+  EXPECT_FALSE(ShowsText(ui.screen, " is not stored in this software."));
+}
+
+TEST_F(TypeSearchTest, ABeginningIsShownWithTheQuestionAndNoKeepsIt) {
+  dir.Write("TTL.dat", kTtl);
+  console.Type("n");
+  Search("TTL", "74LS0");
+  EXPECT_TRUE(session.Found);
+  EXPECT_EQ(session.MatchedLine, "'74LS00'");
+  EXPECT_EQ(session.KeyLine, "'7400'");  // the record's first line, as stored in the file
+  ASSERT_EQ(console.seen.size(), 1u);
+  EXPECT_TRUE(ShowsText(console.seen[0], "    Look for an other type ?"));
+}
+
+TEST_F(TypeSearchTest, YesGoesOnToTheNextLineThatBeginsSo) {
+  dir.Write("TTL.dat", kTtl);
+  console.Type("yn");
+  Search("TTL", "74LS0");
+  EXPECT_TRUE(session.Found);
+  EXPECT_EQ(session.MatchedLine, "'74LS02'");
+  EXPECT_EQ(session.Record.NameLines[1], "'74LS02'");
+  EXPECT_EQ(console.asked, (std::vector<std::string>{"TTL", "TTL"}));
+}
+
+TEST_F(TypeSearchTest, AQuestionMarkOffersEveryMatch) {
+  dir.Write("TTL.dat", kTtl + Record({"'7410'", "'NAND3'"}));
+  console.Type("jjjjjjjjjjjjj");
+  Search("TTL", "74?0");
+  EXPECT_FALSE(session.Found);
+  // Both matches in TTL are offered; "TTL" is not searched a second time.
+  EXPECT_EQ(std::count(console.asked.begin(), console.asked.end(), "TTL"), 2);
+}
+
+TEST_F(TypeSearchTest, TheOrderFromTtlSkipsTtlAndEndsAtMotorola) {
+  WriteEveryLibrary();
+  console.Type("jjjjjjjjjjjj");
+  Search("TTL", "X1");
+  EXPECT_FALSE(session.Found);
+  EXPECT_EQ(console.asked, (std::vector<std::string>{"TTL", "ANALOG", "SEMI", "DEVNEU", "CMOS",
+                                                     "INTEL", "ZILOG", "ROCKWELL", "MOTOROLA"}));
+  EXPECT_EQ(session.CurrentLibrary, "MOTOROLA");
+  EXPECT_EQ(session.SearchText, "'X1");
+}
+
+TEST_F(TypeSearchTest, AFailureInTtlEmptiesTheLibrary) {
+  WriteEveryLibrary();
+  console.Type("jjjjjjjjjjjj");
+  Search("ANALOG", "X1");
+  EXPECT_EQ(console.asked, (std::vector<std::string>{"ANALOG", "SEMI", "DEVNEU", "CMOS", "INTEL",
+                                                     "ZILOG", "ROCKWELL", "MOTOROLA", "TTL"}));
+  EXPECT_TRUE(session.CurrentLibrary.empty());
+}
+
+TEST_F(TypeSearchTest, ALetterAtTheEndTriesTheUsersLibraryOnceMoreAndEndsThere) {
+  WriteEveryLibrary();
+  console.Type("jjjjjjjjjjjj");
+  Search("TTL", "X");
+  EXPECT_EQ(console.asked.back(), "DEVNEU");
+  EXPECT_EQ(console.asked.size(), 10u);
+  EXPECT_EQ(session.CurrentLibrary, "DEVNEU");
+}
+
+TEST_F(TypeSearchTest, MissingLibraryFilesArePassedOver) {
+  WriteEveryLibrary({"SEMI", "CMOS", "ZILOG"});
+  console.Type("jjjjjjn");
+  Search("TTL", "X1");
+  EXPECT_EQ(console.asked,
+            (std::vector<std::string>{"TTL", "ANALOG", "DEVNEU", "INTEL", "ROCKWELL", "MOTOROLA"}));
+  EXPECT_FALSE(session.Found);
+}
+
+TEST_F(TypeSearchTest, AComponentInALaterLibraryIsFoundThere) {
+  dir.Write("ROCKWELL.dat", Record({"'6502'", "'CPU'"}, "from Rockwell"));
+  dir.Write("MOTOROLA.dat", Record({"'6502'", "'CPU'"}, "from Motorola"));
+  Search("TTL", "R6502");  // only ROCKWELL drops the R
+  EXPECT_TRUE(session.Found);
+  EXPECT_EQ(session.CurrentLibrary, "ROCKWELL");
+  EXPECT_EQ(session.Record.ExtraLines[1], "from Rockwell");
+  EXPECT_EQ(session.SearchText, "'R6502");
+}
+
+TEST_F(TypeSearchTest, TheFallbackFindsTheDesignationWithoutItsSuffixLetters) {
+  dir.Write("DEVNEU.dat", Record({"'BC547'", "'NPN'"}));
+  Search("TTL", "BC547XY");
+  EXPECT_TRUE(session.Found);
+  EXPECT_EQ(session.CurrentLibrary, "DEVNEU");
+  EXPECT_EQ(session.SearchText, "'BC547");
+  EXPECT_EQ(session.TypedSearchText, "'BC547XY");
+}
+
+std::string Padded(std::string_view utf8) {
+  std::string row(utf8);
+  int cells = 0;
+  for (char c : utf8) cells += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  row.append(static_cast<std::size_t>(80 - cells), ' ');
+  return row;
+}
+
+TEST_F(TypeSearchTest, TheNotFoundLineShowsBothFormsAfterTheFallback) {
+  Search("TTL", "BC547XY");
+  EXPECT_FALSE(session.Found);
+  EXPECT_EQ(ui.screen.RowText(12), Padded("    BC547XY  (BC547)  is not stored in this software."));
+  EXPECT_EQ(ui.screen.Attribute(2, 12), 0x1E);   // yellow on blue
+  EXPECT_EQ(ui.screen.Attribute(4, 12), 0x4E);   // yellow on red from the typed text on
+  EXPECT_EQ(ui.screen.Attribute(21, 12), 0x4E);  // up to the blank after the shortened form
+  EXPECT_EQ(ui.screen.Attribute(22, 12), 0x1E);
+}
+
+TEST_F(TypeSearchTest, TheNotFoundLineInGermanWithOneForm) {
+  session.GermanText = true;
+  Search("TTL", "9999");
+  EXPECT_EQ(ui.screen.RowText(12), Padded("    9999  wurde leider nicht gefunden."));
+  EXPECT_EQ(ui.screen.Attribute(9, 12), 0x4E);
+  EXPECT_EQ(ui.screen.Attribute(10, 12), 0x1E);
+}
+
+struct Announcement {
+  bool german;
+  const char* lines[4];
+};
+
+constexpr Announcement kAnnouncements[] = {
+    {false,
+     {"   The component with the type 9999 is", "   not in the library TTL.",
+      "   The computer search in the library:", "   ANALOG                "}},
+    {true,
+     {"   Das Bauteil mit der Typenbezeichnung 9999 ist",
+      "   nicht in der Bibliothek TTL enthalten.",
+      "   Die Typenbezeichnung wird in der folgenden Bibliothek gesucht:",
+      "   ANALOG                "}},
+};
+
+TEST_F(TypeSearchTest, TheWalkThroughTheOtherLibrariesIsAnnounced) {
+  for (const Announcement& a : kAnnouncements) {
+    console.presented.clear();
+    session.GermanText = a.german;
+    Search("TTL", "9999");
+    // The screen as shown when the search in ANALOG put up its please-wait notice.
+    const auto inAnalog = std::find_if(
+        console.presented.begin(), console.presented.end(),
+        [](const screen::Screen& s) { return s.RowText(8).find("ANALOG") != std::string::npos; });
+    ASSERT_NE(inAnalog, console.presented.end());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(inAnalog->RowText(4 + i), Padded(a.lines[i])) << a.german;
+    EXPECT_EQ(inAnalog->RowText(8), Padded(a.lines[3])) << a.german;
+    EXPECT_EQ(inAnalog->Attribute(4, 4), 0x1E);
+  }
+}
+
+TEST_F(TypeSearchTest, ASecondDesignationLooksForTheTwinUnderIt) {
+  dir.Write("DEVNEU.dat", Record({"'2SC945'", "'C945'", "'NPN'"}, "own line"));
+  dir.Write("DEVNEU1.dat",
+            Record({"'C9450'", "'NOT THIS'"}, "wrong twin") +
+                Lines({"'C945'", "'NPN'", "$ 1", "%TO-92", "&twin one", "&twin two", "&twin three",
+                       "\xF7"
+                       "3"}));
+  Search("DEVNEU", "2SC945");
+  ASSERT_TRUE(session.Found);
+  EXPECT_TRUE(session.TwinFound);
+  EXPECT_TRUE(session.TwinShown);
+  EXPECT_EQ(session.SavedExtraLine1, "own line");
+  EXPECT_EQ(session.Record.ExtraLines[1], "twin one");
+  EXPECT_EQ(session.Record.ExtraLines[2], "twin two");
+  EXPECT_EQ(session.Record.ExtraLines[3], "twin three");
+  EXPECT_EQ(session.TwinRecord.Package, "TO-92");
+}
+
+TEST_F(TypeSearchTest, AShadedFirstLineNamesTheTwin) {
+  dir.Write("SEMI.dat", Record({"'BD139'", "'NPN POWER'"},
+                               "\xB1"
+                               "TWIN139"));
+  dir.Write("DEVNEU1.dat", Record({"'TWIN139'", "'NPN'"}, "from the twin"));
+  Search("SEMI", "BD139");
+  ASSERT_TRUE(session.Found);
+  EXPECT_TRUE(session.TwinShown);
+  EXPECT_EQ(session.SavedExtraLine1,
+            "\xB1"
+            "TWIN139");
+  EXPECT_EQ(session.Record.ExtraLines[1], "from the twin");
+}
+
+TEST_F(TypeSearchTest, AMissingTwinFileGivesNoTwin) {
+  dir.Write("DEVNEU.dat", Record({"'2SC945'", "'C945'", "'NPN'"}, "own line"));
+  session.TwinFound = true;
+  Search("DEVNEU", "2SC945");
+  ASSERT_TRUE(session.Found);
+  EXPECT_FALSE(session.TwinFound);
+  EXPECT_FALSE(session.TwinShown);
+  EXPECT_EQ(session.Record.ExtraLines[1], "own line");
+  EXPECT_TRUE(session.SavedExtraLine1.empty());
+}
+
+TEST_F(TypeSearchTest, OneDesignationWithoutShadeLooksForNoTwin) {
+  dir.Write("SEMI.dat", Record({"'BC547'", "'NPN'"}, "own line"));
+  dir.Write("DEVNEU1.dat", Record({"'BC547'", "'NPN'"}, "twin line"));
+  Search("SEMI", "BC547");
+  ASSERT_TRUE(session.Found);
+  EXPECT_FALSE(session.TwinShown);
+  EXPECT_EQ(session.Record.ExtraLines[1], "own line");
+}
+
+// The space bar in the running program: entry, search, and the result on the screen.
+TEST(TypeSearchFromTheMainLoop, SpaceFindsTheComponentAndEscSearchesNothing) {
+  testing_support::TempDir dir;
+  dir.Write("ANALOG.dat", Record({"'LM741'", "'OPERATIONSVERSTAERKER'"}));
+  {
+    shell_testing::ProgramRun run;
+    run.console.Type(" lm741\r");
+    run.Run();
+    EXPECT_TRUE(ShowsText(run.Last(), "OPERATIONSVERSTAERKER"));
+    EXPECT_FALSE(ShowsText(run.Last(), " is not stored in this software."));
+  }
+  {
+    shell_testing::ProgramRun run;
+    run.console.Type(" 4711\r");
+    run.Run();
+    EXPECT_TRUE(ShowsText(run.Last(), " 4711  is not stored in this software."));
+  }
+  {
+    shell_testing::ProgramRun run;
+    run.console.Type(" 4711\x1B");
+    run.Run();
+    EXPECT_FALSE(ShowsText(run.Last(), " is not stored in this software."));
+  }
+}
+
+}  // namespace
