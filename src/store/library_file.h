@@ -67,5 +67,8 @@ void ReadRecordRest(LineReader& file, ComponentRecord& record);
 
 // Appends the record's lines, each ended by CR LF, to out.
 void WriteRecord(std::string& out, const ComponentRecord& record);
+// The first designation line WriteRecord writes for the record, as it stands in the
+// file; nothing when it writes none.
+std::optional<std::string> FirstDesignationLine(const ComponentRecord& record);
 
 }  // namespace store

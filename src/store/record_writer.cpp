@@ -8,11 +8,15 @@ namespace {
 
 // A line feed would split the line and code 26 would end the file's text there, losing
 // every record after it: neither may reach the file from an edited field.
-void WriteLine(std::string& out, std::string_view line) {
+void AppendText(std::string& out, std::string_view text) {
   const std::size_t from = out.size();
-  out.append(line);
+  out.append(text);
   std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
                   [](char c) { return c == '\n' || c == kEndOfText; }, ' ');
+}
+
+void WriteLine(std::string& out, std::string_view line) {
+  AppendText(out, line);
   out.append("\r\n");
 }
 
@@ -23,13 +27,14 @@ void WriteLine(std::string& out, char mark, std::string_view rest) {
 
 // Designation and function lines are the record's apostrophe lines; one that lost its
 // apostrophe in an editor gets it back, or it would be read as a line of another kind.
-void WriteApostropheLine(std::string& out, std::string_view line) {
-  if (line.starts_with('\'')) {
-    WriteLine(out, line);
-  } else {
-    WriteLine(out, '\'', line);
-  }
+std::string ApostropheLine(std::string_view line) {
+  std::string out;
+  if (!line.starts_with('\'')) out.push_back('\'');
+  AppendText(out, line);
+  return out;
 }
+
+void WriteApostropheLine(std::string& out, std::string_view line) { WriteLine(out, ApostropheLine(line)); }
 
 bool IsDesignation(std::string_view line) { return !line.empty() && line != "'"; }
 
@@ -62,6 +67,13 @@ void WritePins(std::string& out, const ComponentRecord& record) {
 }
 
 }  // namespace
+
+std::optional<std::string> FirstDesignationLine(const ComponentRecord& record) {
+  for (int i = 1; i <= DesignationCount(record); ++i) {
+    if (IsDesignation(record.NameLines[i])) return ApostropheLine(record.NameLines[i]);
+  }
+  return std::nullopt;
+}
 
 void WriteRecord(std::string& out, const ComponentRecord& record) {
   bool designationWritten = false;

@@ -1,0 +1,56 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "store/save_component.h"
+
+namespace store {
+namespace {
+
+constexpr std::size_t kCopyBufferSize = 8192;
+constexpr std::size_t kCopyBlock = kCopyBufferSize - 1;
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool CopyBlocks(int in, int out) {
+  std::array<char, kCopyBufferSize> buffer;
+  for (;;) {
+    const ssize_t n = ::read(in, buffer.data(), kCopyBlock);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    if (!WriteAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+  }
+}
+
+}  // namespace
+
+bool CopyFile(const std::string& source, const std::string& destination) {
+  struct stat info {};
+  if (::stat(source.c_str(), &info) != 0) return false;
+  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  const int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (out < 0) {
+    ::close(in);
+    return false;
+  }
+  const bool copied = CopyBlocks(in, out);
+  const bool inClosed = ::close(in) == 0;
+  const bool outClosed = ::close(out) == 0;
+  return copied && inClosed && outClosed;
+}
+
+}  // namespace store

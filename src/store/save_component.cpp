@@ -1,0 +1,93 @@
+#include "store/save_component.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "screen/main_frame.h"
+#include "screen/message_boxes.h"
+#include "store/library_file.h"
+#include "store/library_rebuild.h"
+
+namespace store {
+namespace {
+
+constexpr int kNoticeNewLibraryFile = 3;
+constexpr int kErrorCannotCreateFile = 14;
+constexpr int kErrorDuplicateDesignation = 17;
+constexpr int kErrorBackupFailed = 18;
+
+// The library file as it exists (in any case of its name), else the name to create.
+std::string ExistingOrNew(const std::string& name) { return FindFile(name).value_or(name); }
+
+bool CanOpenForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool CreateEmpty(const std::string& path) {
+  if (!MayWrite(path)) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  return fd >= 0 && ::close(fd) == 0;
+}
+
+// A component without designation is not written: NameLineCount 2 or less and entry 1
+// empty or a lone apostrophe.
+bool HasNoDesignation(const ComponentRecord& record) {
+  return record.NameLineCount <= 2 && (record.NameLines[1].empty() || record.NameLines[1] == "'");
+}
+
+void WriteNoDesignationMessage(screen::Ui& ui) {
+  ui.screen.GotoXY(25, 25);
+  ui.screen.Write("IC hat keine Typenbezeichnung ! Backup angelegt !");
+}
+
+void EndWithError(screen::Ui& ui, int error, bool german) {
+  screen::RestoreFrameLine(ui);
+  screen::ShowError(ui, error, german);
+}
+
+}  // namespace
+
+void SaveComponent(screen::Ui& ui, Session& session) {
+  const bool german = session.GermanText;
+  const std::string library = session.CurrentLibrary.str();
+  screen::ShowPleaseWait(ui, german);
+
+  const std::string libraryFile = ExistingOrNew(LibraryFileName(library));
+  const std::string backupFile = ExistingOrNew(library + ".bak");
+  if (!CanOpenForReading(libraryFile)) {
+    screen::ShowNotice(ui, kNoticeNewLibraryFile);
+    if (!CreateEmpty(libraryFile)) screen::ShowError(ui, kErrorCannotCreateFile, german);
+  }
+  if (!CopyFile(libraryFile, backupFile)) {
+    EndWithError(ui, kErrorBackupFailed, german);
+    return;
+  }
+  // The new contents take the library file's place by a rename, which would pass over
+  // a read-only file: such a file, or a read-only directory, ends the save here.
+  if (!MayWrite(libraryFile) || !MayWrite(DirectoryOf(libraryFile))) {
+    EndWithError(ui, kErrorCannotCreateFile, german);
+    return;
+  }
+
+  const ComponentRecord& record = session.Record;
+  std::string recordText;
+  if (HasNoDesignation(record)) {
+    WriteNoDesignationMessage(ui);
+  } else {
+    WriteRecord(recordText, record);
+  }
+  const bool saved = RebuildLibrary(backupFile, libraryFile, recordText, session.KeyLine.view(),
+                                    [&] { screen::ShowError(ui, kErrorDuplicateDesignation, german); });
+  if (!saved) {
+    EndWithError(ui, kErrorCannotCreateFile, german);
+    return;
+  }
+  screen::RestoreFrameLine(ui);
+  const auto first = recordText.empty() ? std::nullopt : FirstDesignationLine(record);
+  session.KeyLine = first ? std::string_view(*first) : kNoKeyLine;
+}
+
+}  // namespace store
