@@ -1,0 +1,298 @@
+#include "store/save_component.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "screen/message_boxes.h"
+#include "store/library_file.h"
+#include "store/record_fixture.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using store::ComponentRecord;
+using store_testing::CrLf;
+using testing_support::ScriptedConsole;
+using testing_support::TempDir;
+
+std::string Written(const ComponentRecord& record) {
+  std::string out;
+  store::WriteRecord(out, record);
+  return out;
+}
+
+// Three records of a TTL file; the first lists '74LS00' among its comparable types, the
+// last has LF line ends, a long line and a label that is no designation.
+const std::string kFirst = CrLf({"'7400'", "'74LS00'", "'NAND'", "$ -4", "%DIL", "#2", "A", "B"});
+const std::string kMiddle = CrLf({"'74LS00'", "'74HC00'", "'NAND LS'", "$ -4", "%DIL", "#3", "IN 'A'", "", "OUT 'Y'"});
+const std::string kLast = "'7402'\n'NOR'\n$ -4\n%DIP\n&" + std::string(300, 'x') + "\n#1\n'74LS00' no key\n";
+
+// One save run: a scripted console that answers every box, and the boxes it saw.
+class SaveTest : public ::testing::Test {
+ protected:
+  SaveTest() {
+    store::ResetAtStart(session);
+    session.CurrentLibrary = "TTL";
+    console.onRead = [this] { boxes.push_back(BoxOnScreen()); };
+  }
+
+  // The number of the error ("E14") or notice ("N3") whose text stands on the screen.
+  std::string BoxOnScreen() const {
+    std::string rows;
+    for (int row = 1; row <= 25; ++row) rows += ui.screen.RowCp437(row) + "\n";
+    for (int n = 1; n <= screen::kErrorCount; ++n) {
+      const auto text = screen::ErrorText(n, session.GermanText).substr(0, 20);
+      if (!text.empty() && rows.find(text) != std::string::npos) return "E" + std::to_string(n);
+    }
+    for (int n = 1; n <= screen::kNoticeCount; ++n) {
+      const auto text = screen::NoticeText(n).substr(0, 20);
+      if (!text.empty() && rows.find(text) != std::string::npos) return "N" + std::to_string(n);
+    }
+    return "?";
+  }
+
+  void Save() {
+    boxes.clear();
+    console.Type(std::string(20, ' '));
+    store::SaveComponent(ui, session);
+  }
+
+  // Makes the record the current component as the search would have found it.
+  void Load(const std::string& recordLines) {
+    dir.Write("load.tmp", recordLines);
+    session.Record = store_testing::ReadFirstRecord("load.tmp");
+    fs::remove(dir.path() / "load.tmp");
+    session.KeyLine = session.Record.NameLines[1];
+    session.Found = true;
+  }
+
+  std::vector<std::string> LeftoverFiles() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  TempDir dir;
+  ScriptedConsole console;
+  screen::Ui ui{console};
+  store::Session session;
+  std::vector<std::string> boxes;
+};
+
+TEST_F(SaveTest, NewComponentIntoAMissingFile) {
+  session.Record.EntryText = "74181";
+  store::ResetForNewComponent(session);
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{"N3"});
+  EXPECT_EQ(dir.Read("TTL.dat"), Written(session.Record));
+  EXPECT_EQ(dir.Read("TTL.dat"), CrLf({"'74181'", "", "$ 0", "%?", "\xF7" "0"}));
+  EXPECT_TRUE(dir.Exists("TTL.bak"));
+  EXPECT_EQ(dir.Read("TTL.bak"), "");
+  EXPECT_EQ(session.KeyLine, "'74181'");
+  EXPECT_EQ(LeftoverFiles(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
+}
+
+TEST_F(SaveTest, RecordInTheMiddleLeavesTheOthersByteForByte) {
+  const std::string old = kFirst + kMiddle + kLast;
+  dir.Write("TTL.dat", old);
+  Load(kMiddle);
+  session.Record.PinLabels[2] = "POWER 'GND'";
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst + Written(session.Record) + kLast);
+  EXPECT_EQ(dir.Read("TTL.bak"), old);
+  EXPECT_EQ(session.KeyLine, "'74LS00'");
+  EXPECT_EQ(LeftoverFiles(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
+}
+
+TEST_F(SaveTest, SavingTwiceWithANewFirstDesignationKeepsOneCopy) {
+  dir.Write("TTL.dat", kFirst + kMiddle + kLast);
+  Load(kMiddle);
+  Save();
+  session.Record.NameLines[1] = "'74LS00A'";
+  Save();
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst + Written(session.Record) + kLast);
+  EXPECT_EQ(dir.Read("TTL.bak"), kFirst + kMiddle + kLast);  // the first save wrote the old record back as read
+  EXPECT_EQ(session.KeyLine, "'74LS00A'");
+}
+
+TEST_F(SaveTest, NoDesignationRemovesTheRecordAndSaysSo) {
+  dir.Write("TTL.dat", kFirst + kMiddle + kLast);
+  Load(kMiddle);
+  session.Record.NameLineCount = 2;
+  session.Record.NameLines[1] = "'";
+  Save();
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst + kLast);
+  EXPECT_EQ(ui.screen.RowCp437(25).substr(24, 49), "IC hat keine Typenbezeichnung ! Backup angelegt !");
+  EXPECT_EQ(session.KeyLine, store::kNoKeyLine);
+}
+
+TEST_F(SaveTest, AllEmptyLabelsWriteTheNoLabelsLineAndTheNextRecordFollows) {
+  dir.Write("TTL.dat", kFirst + kMiddle + kLast);
+  Load(kMiddle);
+  session.Record.PinLabels.Fill(1, 3, store::PinLabel{});
+  Save();
+  EXPECT_EQ(dir.Read("TTL.dat"),
+            kFirst + CrLf({"'74LS00'", "'74HC00'", "'NAND LS'", "$ -4", "%DIL", "\xF7" "3"}) + kLast);
+}
+
+TEST_F(SaveTest, AnEarlierRecordListingTheKeyAsComparableTypeStaysIntact) {
+  // kFirst lists '74LS00' as its second line; kLast has it at the start of a label.
+  const std::string later = CrLf({"'7486'", "'74LS00'", "'XOR'", "$ -4", "%DIL", "\xF7" "14"});
+  dir.Write("TTL.dat", kFirst + later + kMiddle + kLast);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst + later + Written(session.Record) + kLast);
+}
+
+TEST_F(SaveTest, ASecondRecordUnderTheSameFirstLineIsKeptAndReported) {
+  dir.Write("TTL.dat", kMiddle + kFirst + kMiddle);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{"E17"});
+  EXPECT_EQ(dir.Read("TTL.dat"), Written(session.Record) + kFirst + kMiddle);
+}
+
+TEST_F(SaveTest, NewRecordAfterALastLineWithoutLineEndAndBeforeTheEndOfTextMark) {
+  dir.Write("TTL.dat", kFirst + "'7404'\r\n'INV'\r\n$ -6\r\n\xF7" "14" + "\x1A" "tail");
+  session.Record.EntryText = "7405";
+  store::ResetForNewComponent(session);
+  Save();
+  EXPECT_EQ(dir.Read("TTL.dat"),
+            kFirst + "'7404'\r\n'INV'\r\n$ -6\r\n\xF7" "14\r\n" + Written(session.Record) + "\x1A" "tail");
+}
+
+TEST_F(SaveTest, KeepsTheLibraryFilesPermissionsAndCaseOfName) {
+  dir.Write("TTL.DAT", kMiddle);
+  fs::permissions(dir.path() / "TTL.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  Save();
+  EXPECT_EQ(dir.Read("TTL.DAT"), Written(session.Record));
+  EXPECT_EQ(fs::status(dir.path() / "TTL.DAT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(dir.Exists("TTL.dat"));
+}
+
+// A full disk, simulated by a file-size limit that the backup fits and the new file does not.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+TEST_F(SaveTest, AFullDiskLeavesTheLibraryAsItWasAndSaysSo) {
+  const std::string old = kFirst + kMiddle + kLast;
+  dir.Write("TTL.dat", old);
+  Load(kMiddle);
+  for (int i = 1; i <= 8; ++i) session.Record.ExtraLines[i] = std::string(75, 'e');
+  {
+    FileSizeLimit limit(old.size() + 10);
+    Save();
+  }
+  EXPECT_EQ(boxes, std::vector<std::string>{"E14"});
+  EXPECT_EQ(dir.Read("TTL.dat"), old);
+  EXPECT_EQ(dir.Read("TTL.bak"), old);
+  EXPECT_EQ(session.KeyLine, "'74LS00'");
+  EXPECT_EQ(LeftoverFiles(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
+}
+
+TEST_F(SaveTest, ABackupThatDoesNotFitEndsTheSaveBeforeTheLibraryIsTouched) {
+  const std::string old = kFirst + kMiddle + kLast;
+  dir.Write("TTL.dat", old);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  {
+    FileSizeLimit limit(100);
+    Save();
+  }
+  EXPECT_EQ(boxes, std::vector<std::string>{"E18"});
+  EXPECT_EQ(dir.Read("TTL.dat"), old);
+}
+
+TEST_F(SaveTest, AReadOnlyLibraryFileIsNotReplaced) {
+  const std::string old = kFirst + kMiddle;
+  dir.Write("TTL.dat", old);
+  fs::permissions(dir.path() / "TTL.dat", fs::perms::owner_read | fs::perms::group_read);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{"E14"});
+  EXPECT_EQ(dir.Read("TTL.dat"), old);
+  EXPECT_EQ(fs::status(dir.path() / "TTL.dat").permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(session.KeyLine, "'74LS00'");
+}
+
+TEST_F(SaveTest, AReadOnlyDirectoryLeavesTheLibraryAsItWas) {
+  const std::string old = kFirst + kMiddle;
+  dir.Write("TTL.dat", old);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  Save();
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  // Without the privilege to pass over permissions the backup already fails (18); with
+  // it, the backup is made and the rebuild is refused (14).
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(boxes[0] == "E18" || boxes[0] == "E14") << boxes[0];
+  EXPECT_EQ(dir.Read("TTL.dat"), old);
+  EXPECT_FALSE(dir.Exists("TTL.bak") && dir.Read("TTL.bak") != old);
+  EXPECT_EQ(session.KeyLine, "'74LS00'");
+}
+
+TEST_F(SaveTest, AMissingFileInAReadOnlyDirectoryCannotBeCreated) {
+  session.Record.EntryText = "74181";
+  store::ResetForNewComponent(session);
+  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  Save();
+  fs::permissions(dir.path(), fs::perms::owner_all);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"N3", "E14", "E18"}));
+  EXPECT_EQ(LeftoverFiles(), std::vector<std::string>{});
+}
+
+TEST(CopyFile, CopiesEveryByteAcrossBlockBoundaries) {
+  TempDir dir;
+  for (std::size_t size : {0u, 1u, 8190u, 8191u, 8192u, 16382u, 100000u}) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 8191);
+    dir.Write("a.dat", bytes);
+    ASSERT_TRUE(store::CopyFile("a.dat", "a.bak")) << size;
+    EXPECT_EQ(dir.Read("a.bak"), bytes) << size;
+  }
+}
+
+TEST(CopyFile, FailsForAMissingSourceOrAnUncreatableDestination) {
+  TempDir dir;
+  EXPECT_FALSE(store::CopyFile("none.dat", "none.bak"));
+  EXPECT_FALSE(dir.Exists("none.bak"));
+  dir.Write("a.dat", "x");
+  EXPECT_FALSE(store::CopyFile("a.dat", "missing/a.bak"));
+}
+
+}  // namespace
