@@ -86,6 +86,38 @@ TEST(DataSheet, ColoursOfTheBarTheRequestedTypeAndTheLabels) {
   EXPECT_EQ(f.Attribute(2, 14), Attr(15, 1));   // the drawing
 }
 
+TEST(DataSheet, TtlGateWithFamilyLineAndHintBarInGerman) {
+  SheetFixture f;
+  LoadRecord(f.session, "TTL", {"74LS00", "74LS00"}, "NAND-Gatter", "DIL14", 14);
+  f.session.Record.PartsPerPackage = 4;
+  f.session.GermanText = true;
+  ShowAsAfterSearch(f);
+  const std::vector<std::string> expected = {
+      " Funktion :    NAND-Gatter",
+      " Anwendung ..........................: TTL",
+      " Gesuchter Typ ......................: 74LS00",
+      " Gefundener Typ .....................: 74LS00",
+      " Interne Funktionsgruppen ...........: 4",
+      " Gehäuseform ........................: DIL14",
+      " Pinzahl ............................: 14",
+      "",
+      " Universaltyp .......................:'74LS00'",
+      " Technische Daten:",
+      " Der Baustein gehört zur Logikfamilie \"Low Power Schottky-Schaltkreis\"",
+      "",
+      "",
+      "",
+      "",
+      "",
+      " Bitte beachten Sie die Zusatzinformationen unter Menüpunkt <0>",
+  };
+  EXPECT_EQ(f.Rows(4, 20), expected);
+  EXPECT_EQ(f.Attribute(2, 14), Attr(15, 1));
+  EXPECT_EQ(f.Attribute(1, 20), Attr(0, 7));
+  EXPECT_EQ(f.Attribute(80, 20), Attr(0, 7));
+  EXPECT_NE(f.Row(22).find("<1>: Funktions-Eingabe"), std::string::npos);
+}
+
 TEST(DataSheet, QuotesOfTheFunctionLineBecomeBlanksInTheRecord) {
   SheetFixture f;
   LoadNpnTransistor(f.session);

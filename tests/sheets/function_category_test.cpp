@@ -1,0 +1,164 @@
+#include "sheets/function_category.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "sheet_fixture.h"
+
+namespace {
+
+using sheets_testing::Attr;
+using sheets_testing::LoadRecord;
+using sheets_testing::SheetFixture;
+
+const std::string kGermanHint = " Bitte beachten Sie die Zusatzinformationen unter Menüpunkt <0>";
+const std::string kEnglishHint = " Please lock on the additional informations in the menu point <0>";
+
+std::string Line(const store::ComponentRecord& record, int k) {
+  return platform::Cp437ToUtf8(record.ExtraLines[k]);
+}
+
+// A component as shown on the data sheet, whose function line has blanks for quotes.
+void Load(SheetFixture& f, std::string_view library, std::string_view function) {
+  LoadRecord(f.session, library, {"X1"}, function, "DIL8", 8);
+  f.session.Record.FunctionLine = " " + std::string(function) + " ";
+}
+
+TEST(FunctionCategory, OperationalAmplifierFillsLinesNineToThirteenAndHints) {
+  SheetFixture f;
+  Load(f, "ANALOG", "OPERATIONSVERSTÄRKER");
+  f.session.Record.ExtraLines[14] = "stale";
+  sheets::DescribeFunctionCategory(f.ui, f.session);
+  const store::ComponentRecord& record = f.session.Record;
+  EXPECT_EQ(Line(record, 9), "Durch die äußere Beschaltung des Operationsverstärkers kann die OP-");
+  EXPECT_EQ(Line(record, 10), "Schaltung invertierend oder  nichtinvertierend wirken. Der pos. und");
+  EXPECT_EQ(Line(record, 11), "der neg. Eingang des  OP`s haben eine extrem hohe  Eingangsimpedanz");
+  EXPECT_EQ(Line(record, 12), "Die  hohe Verstärkung des  OP`s wird mit einem  Rückkopplungswider-");
+  EXPECT_EQ(Line(record, 13), "stand herabgesetzt.Der Ausgangswiderstand ist sehr klein (gegen 0).");
+  for (int k = 14; k <= 16; ++k) EXPECT_EQ(Line(record, k), "") << k;
+  EXPECT_EQ(f.session.FunctionCategory, 20);
+  EXPECT_EQ(f.Row(20), kEnglishHint);
+  for (int column : {1, 40, 80}) EXPECT_EQ(f.Attribute(column, 20), Attr(0, 7)) << column;
+  EXPECT_EQ(f.ui.screen.Foreground(), 7);
+  EXPECT_EQ(f.ui.screen.Background(), 0);
+}
+
+TEST(FunctionCategory, DescriptionsFillTheirLines) {
+  const struct {
+    std::string_view function;
+    int lastLine;
+    std::string_view firstText, lastText;
+    int category;
+  } cases[] = {
+      {"KOMPARATOR", 12, "Beim Komparator reagiert die Ausgangsspannung schneller auf Eingangs-",
+       "kippt beim Erreichen eines extern einstellbaren Schwellwertes.", 20},
+      {"NF-ENDSTUFE 20W", 16, "Die Endstufe  des  NF-Verstärkers  (NF = Niederfrequenz)  verstärkt  das",
+       "( Bitte Ausgangslast prüfen, Kurzschluß ?)", 0},
+      {"ENDSTUFE", 15, "Die Endstufe des IC`s verstärkt das Eingangssignal  und  sorgt  für eine",
+       "( Bitte Ausgangslast prüfen, Kurzschluß ?)", 0},
+      {"SPANNUNGSREGLER 5V", 14, "Am Ausgang des  Spannungsreglers wird eine stabilisierte Spannung zur  Ver-",
+       "ein Defekt des IC`s zu vermuten ( Bitte Ausgangslast prüfen, Kurzschluß ?).", 0},
+      {"MOTORREGLER", 15, "Am Ausgang des Motorreglers wird eine geregelte Spannung zur  Verfügung ge-",
+       "( Bitte Drehzahlistwert und Ausgangslast prüfen, Kurzschluß ?)", 0},
+  };
+  for (const auto& c : cases) {
+    SheetFixture f;
+    Load(f, "ANALOG", c.function);
+    sheets::DescribeFunctionCategory(f.ui, f.session);
+    const store::ComponentRecord& record = f.session.Record;
+    EXPECT_EQ(Line(record, 9), c.firstText) << c.function;
+    EXPECT_EQ(Line(record, c.lastLine), c.lastText) << c.function;
+    for (int k = c.lastLine + 1; k <= 16; ++k) EXPECT_EQ(Line(record, k), "") << c.function << k;
+    EXPECT_EQ(f.session.FunctionCategory, c.category) << c.function;
+    EXPECT_EQ(f.Row(20), kEnglishHint) << c.function;
+  }
+}
+
+TEST(FunctionCategory, OutputStagesShareTheFaultFindingLines) {
+  SheetFixture f;
+  Load(f, "ANALOG", "ENDSTUFE");
+  sheets::DescribeFunctionCategory(f.ui, f.session);
+  EXPECT_EQ(Line(f.session.Record, 10), "Anpassung  an eine  niedrigere  Ausgangsimpedanz.");
+  EXPECT_EQ(Line(f.session.Record, 11), "Bei der  Fehlersuche in einer  Endstufenschaltung   sollte  zunächst das");
+  EXPECT_EQ(Line(f.session.Record, 14), "fehlerhaftes  Verhalten, ist ein Defekt des Endstufen-IC`s  zu vermuten.");
+}
+
+TEST(FunctionCategory, CategoriesInTheirOrder) {
+  const struct {
+    std::string_view function;
+    int category;
+  } cases[] = {
+      {"INVERTER", 1}, {"TREIBER", 2},  {"NAND-Gatter", 3}, {"AND-Gatter", 4}, {"NOR-Gatter", 5},
+      {"OR-Gatter", 6}, {"EXNOR-Gatter", 7}, {"EXOR-Gatter", 8}, {"OPERATIONSVERST.", 20},
+      {"KOMPARATOR", 20}, {"nand-gatter", 0}, {"Zähler", 0},
+  };
+  for (const auto& c : cases) {
+    SheetFixture f;
+    Load(f, "TTL", c.function);
+    sheets::DescribeFunctionCategory(f.ui, f.session);
+    EXPECT_EQ(f.session.FunctionCategory, c.category) << c.function;
+  }
+}
+
+TEST(FunctionCategory, NandGateHintsInTtlButNotInTheUserLibrary) {
+  SheetFixture ttl;
+  Load(ttl, "TTL", "NAND-Gatter");
+  ttl.session.GermanText = true;
+  sheets::DescribeFunctionCategory(ttl.ui, ttl.session);
+  EXPECT_EQ(ttl.session.FunctionCategory, 3);
+  EXPECT_EQ(Line(ttl.session.Record, 9), "");
+  EXPECT_EQ(ttl.Row(20), kGermanHint);
+  EXPECT_EQ(ttl.Attribute(80, 20), Attr(0, 7));
+
+  SheetFixture user;
+  Load(user, "DEVNEU", "NAND-Gatter");
+  user.session.Record.ExtraLines[1] = "stored";
+  sheets::DescribeFunctionCategory(user.ui, user.session);
+  EXPECT_EQ(user.session.FunctionCategory, 3);
+  EXPECT_EQ(user.Row(20), "");
+  EXPECT_EQ(user.ui.screen.Foreground(), 7);  // normal colours all the same
+}
+
+TEST(FunctionCategory, SmallLettersMatchNothingAndHintOnlyForStoredLines) {
+  SheetFixture f;
+  Load(f, "ANALOG", "operationsverstärker");
+  sheets::DescribeFunctionCategory(f.ui, f.session);
+  EXPECT_EQ(f.session.FunctionCategory, 0);
+  EXPECT_EQ(Line(f.session.Record, 9), "");
+  EXPECT_EQ(f.Row(20), "");
+
+  for (int stored : {1, 2, 3, 4, 7, 8}) {
+    SheetFixture g;
+    Load(g, "ANALOG", "operationsverstärker");
+    g.session.Record.ExtraLines[stored] = "Zusatz";
+    sheets::DescribeFunctionCategory(g.ui, g.session);
+    EXPECT_EQ(g.Row(20), kEnglishHint) << stored;
+  }
+}
+
+TEST(FunctionCategory, LinesFiveOrSixAloneGiveNoHint) {
+  for (int stored : {5, 6}) {
+    SheetFixture f;
+    Load(f, "ANALOG", "Zähler");
+    f.session.Record.ExtraLines[stored] = "Zusatz";
+    sheets::DescribeFunctionCategory(f.ui, f.session);
+    EXPECT_EQ(f.Row(20), "") << stored;
+  }
+}
+
+TEST(FunctionCategory, NoComponentLoadedClearsLinesButStillSetsTheCategory) {
+  SheetFixture f;
+  Load(f, "TTL", "NAND-Gatter");
+  f.session.Found = false;
+  f.session.Record.ExtraLines[1] = "Zusatz";
+  f.session.Record.ExtraLines[9] = "old description";
+  f.session.Record.ExtraLines[16] = "old description";
+  sheets::DescribeFunctionCategory(f.ui, f.session);
+  EXPECT_EQ(f.session.FunctionCategory, 3);
+  EXPECT_EQ(Line(f.session.Record, 9), "");
+  EXPECT_EQ(Line(f.session.Record, 16), "");
+  EXPECT_EQ(Line(f.session.Record, 1), "Zusatz");
+  EXPECT_EQ(f.Row(20), "");
+}
+
+}  // namespace
