@@ -22,7 +22,8 @@ constexpr std::array<ApplicationClass, 6> kApplicationClasses = {{
     {"BU", "SWITCH "},
 }};
 
-constexpr std::array<std::string_view, 6> kLowPowerPackages = {"TO-92", "TO-5", "TO-Di", "SOT-25", "SOT-23", "DIP"};
+constexpr std::array<std::string_view, 6> kLowPowerPackages = {"TO-92",  "TO-5",   "TO-Di",
+                                                               "SOT-25", "SOT-23", "DIP"};
 
 constexpr Bilingual kLowPower = {"Kleinleistung", "LOW POWER"};
 constexpr Bilingual kPower = {"Leistungsbereich", "POWER"};
@@ -48,7 +49,8 @@ bool IsLowPowerPackage(std::string_view package) {
 
 }  // namespace
 
-std::string ApplicationText(std::string_view library, const store::ComponentRecord& record, bool german) {
+std::string ApplicationText(std::string_view library, const store::ComponentRecord& record,
+                            bool german) {
   if (library != "DEVNEU") return std::string(library);
   std::string result(ClassText(record));
   result += (IsLowPowerPackage(record.Package) ? kLowPower : kPower).In(german);

@@ -112,7 +112,8 @@ void WriteComparableTypeLines(screen::Ui& ui, const store::ComponentRecord& reco
 // when it repeats the first, pin-compatible otherwise.
 void WriteReplacementType(screen::Ui& ui, const store::ComponentRecord& record, bool german) {
   ui.screen.NewLine();
-  if (store::DesignationCount(record) < 2 || text::CharAt(record.ExtraLines[1], 1) == kTwinMark) return;
+  if (store::DesignationCount(record) < 2 || text::CharAt(record.ExtraLines[1], 1) == kTwinMark)
+    return;
   const bool universal = record.NameLines[2] == record.NameLines[1];
   ui.screen.Write((universal ? kUniversalLabel : kPinCompatibleLabel).In(german));
   ui.screen.SetColours(kYellow, kRed);
@@ -133,7 +134,8 @@ void ShowDataSheet(screen::Ui& ui, store::Session& session, bool editMode) {
   WriteFunctionBar(ui, record, german);
 
   ui.screen.SetColours(kWhite, kBlue);
-  WriteLabelled(ui, kApplicationLabel, ApplicationText(session.CurrentLibrary, record, german), german);
+  WriteLabelled(ui, kApplicationLabel, ApplicationText(session.CurrentLibrary, record, german),
+                german);
   WriteRequestedLine(ui, record, german);
   WriteLabelled(ui, kFoundLabel, ExtractDesignation(session.MatchedLine), german);
   if (!record.PartsUnstated || editMode) {

@@ -11,7 +11,8 @@ namespace sheets {
 // Draws the data sheet of session.Record for session.CurrentLibrary and
 // session.MatchedLine; in edit mode runs the field editor afterwards.
 void ShowDataSheet(screen::Ui& ui, store::Session& session, bool editMode);
-std::string ApplicationText(std::string_view library, const store::ComponentRecord& record, bool german);
+std::string ApplicationText(std::string_view library, const store::ComponentRecord& record,
+                            bool german);
 void ShowTechnicalData(screen::Ui& ui, const store::Session& session);
 void ExpandPinNames(std::string_view library, store::ComponentRecord& record, bool german);
 // Characters 2..12 of an apostrophe line up to its next apostrophe, blank-filled to 11.

@@ -50,7 +50,7 @@ constexpr std::string_view kDefaultPackage = "DIL";
 constexpr int kDefaultPinCount = 14;
 
 constexpr std::array<std::string_view, 17> kAcceptedPackages = {
-    "TO-220", "TO-", "SOT", "SQP", "QIL", "MSIP", "SQL", "SIL", "SIP",
+    "TO-220", "TO-", "SOT",  "SQP",  "QIL",  "MSIP", "SQL", "SIL", "SIP",
     "PIN",    "DIP", "MQIP", "MDIP", "SDIP", "SQIP", "QIP", "DIL"};
 
 // A pin-count rule: applies to packages with one of `packages` at `position` (every
@@ -67,7 +67,10 @@ constexpr std::array<PinCountRule, 7> kPinCountRules = {{
     {1, {"TO-92"}, [](int pins) { return pins != 3; }, 11},
     {1, {"TO-126"}, [](int pins) { return pins != 3; }, 11},
     {1, {"TO-220"}, [](int pins) { return pins != 3 && pins != 5; }, 12},
-    {1, {"SIP", "SQP", "MSIP", "SQL", "SIL", "PIN"}, [](int pins) { return pins < 4 || pins > 40; }, 20},
+    {1,
+     {"SIP", "SQP", "MSIP", "SQL", "SIL", "PIN"},
+     [](int pins) { return pins < 4 || pins > 40; },
+     20},
     {1, {"DIL", "DIP", "QIP"}, [](int pins) { return pins % 2 != 0; }, 13},
     {4, {"+A", "+B"}, [](int pins) { return pins > 40 || pins % 4 != 0; }, 16},
 }};
@@ -90,7 +93,8 @@ bool IsAcceptedPackage(std::string_view package) {
 }
 
 std::uint8_t Edit(screen::Ui& ui, const FieldPlace& place, std::string& value) {
-  return screen::EditField(ui, place.column, place.row, place.width, value, kFieldColour, kCapitalsOnly);
+  return screen::EditField(ui, place.column, place.row, place.width, value, kFieldColour,
+                           kCapitalsOnly);
 }
 
 void EditLibraryName(screen::Ui& ui, store::Session& session) {
@@ -215,8 +219,8 @@ FieldNumber ConvertFieldNumber(std::string_view typed) {
 bool IsPlainLibraryName(std::string_view name) {
   if (name.empty()) return false;
   for (char c : name) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_';
     if (!plain) return false;
   }
   return true;

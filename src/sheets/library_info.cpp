@@ -157,7 +157,9 @@ std::string_view ProducerOf(std::string_view designation, std::span<const Produc
   return producer;
 }
 
-void WriteTtlInfo(screen::Ui& ui, store::Session& session) { TtlFamilyInfo(ui, session.MatchedLine); }
+void WriteTtlInfo(screen::Ui& ui, store::Session& session) {
+  TtlFamilyInfo(ui, session.MatchedLine);
+}
 
 // CMOS makers are told by the designation as typed.
 void WriteCmosInfo(screen::Ui& ui, store::Session& session) {
@@ -175,11 +177,21 @@ void WriteAnalogInfo(screen::Ui& ui, store::Session& session) {
   }
 }
 
-void WriteMotorolaInfo(screen::Ui& ui, store::Session&) { WriteLines(ui, kMotorolaText); }
-void WriteIntelInfo(screen::Ui& ui, store::Session&) { WriteLines(ui, kIntelText); }
-void WriteZilogInfo(screen::Ui& ui, store::Session&) { WriteLines(ui, kZilogText); }
-void WriteRockwellInfo(screen::Ui& ui, store::Session&) { WriteLines(ui, kRockwellText); }
-void WriteOptocouplerInfo(screen::Ui& ui, store::Session&) { WriteLines(ui, kOptocouplerText); }
+void WriteMotorolaInfo(screen::Ui& ui, store::Session&) {
+  WriteLines(ui, kMotorolaText);
+}
+void WriteIntelInfo(screen::Ui& ui, store::Session&) {
+  WriteLines(ui, kIntelText);
+}
+void WriteZilogInfo(screen::Ui& ui, store::Session&) {
+  WriteLines(ui, kZilogText);
+}
+void WriteRockwellInfo(screen::Ui& ui, store::Session&) {
+  WriteLines(ui, kRockwellText);
+}
+void WriteOptocouplerInfo(screen::Ui& ui, store::Session&) {
+  WriteLines(ui, kOptocouplerText);
+}
 void WriteNothing(screen::Ui&, store::Session&) {}
 
 struct LibraryBranch {
@@ -204,7 +216,8 @@ constexpr std::array<LibraryBranch, 9> kBranches = {{
 bool SpellsLibrary(std::string_view name, std::string_view library) {
   if (name.size() != library.size()) return false;
   std::string small;
-  for (char c : library) small.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  for (char c : library)
+    small.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
   std::string capitalised = small;
   if (!capitalised.empty()) capitalised[0] = library[0];
   return name == library || name == small || name == capitalised;
@@ -233,8 +246,12 @@ void LibraryInfo(screen::Ui& ui, store::Session& session) {
   }
 }
 
-bool HasPushPullMark(std::string_view line) { return HasMarkFrom(line, "(GE)", 4, 7); }
+bool HasPushPullMark(std::string_view line) {
+  return HasMarkFrom(line, "(GE)", 4, 7);
+}
 
-bool HasSchmittMark(std::string_view line) { return HasMarkFrom(line, "(S)", 3, 6); }
+bool HasSchmittMark(std::string_view line) {
+  return HasMarkFrom(line, "(S)", 3, 6);
+}
 
 }  // namespace sheets

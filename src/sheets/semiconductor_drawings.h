@@ -12,7 +12,7 @@ inline constexpr int kDrawingRows = 7;
 inline constexpr std::size_t kFunctionStartLength = 6;
 
 struct SemiconductorDrawing {
-  std::array<std::string_view, 2> functionStarts;  // an unused second start is empty
+  std::array<std::string_view, 2> functionStarts;   // an unused second start is empty
   std::array<std::string_view, kDrawingRows> rows;  // CP437, 28 characters each
 };
 

@@ -42,22 +42,79 @@ struct TtlFamily {
 constexpr OutputCurrents kNoChange = {false, {}, {}};
 
 constexpr std::array<TtlFamily, 10> kFamilies = {{
-    {{"74LS"}, false, "Low Power Schottky-Schaltkreis", {"1.6V", "0.8V", "0.4 mA", "-400 uA", " 8 mA "},
-     {true, "-1.2 mA", "24 mA"}, {"74LS19", "1.85V", "0.7V", {}}, {}, {}},
-    {{"74AS"}, false, "Advanced Schottky-Schaltkreis", {{}, {}, "0.5 mA", {}, "20 mA"}, kNoChange, {}, {}, {}},
-    {{"74S"}, false, "Schottky-Schaltkreis", {"1.8V", "0.55V", "2 mA", "-1000 uA", "20 mA "},
-     {true, "-3 mA", "60 mA"}, {}, {}, {}},
-    {{"74ALS"}, false, "Advanced Low Power Schottky-Schaltkreis", {{}, {}, "0.1 mA", {}, " 8 mA"},
-     {true, "-2.6 mA", "24 mA"}, {}, {}, {}},
-    {{"74HCT"}, false, "High Speed CMOS TTL-Schaltkreis", {"2.5V", "0.9V", "+-1 uA", "-4 mA", " 4 mA"},
-     {true, {}, {}}, {}, {}, {}},
-    {{"74HC"}, true, "High Speed CMOS-Schaltkreis", {"2.5V", "0.9V", "+-1 uA", "-4 mA", " 4 mA"}, {true, {}, {}},
-     {}, {}, {}},
-    {{"74ACT"}, false, "Advanced HCMOS TTL-Schaltkreis", {"2.5V", "0.9V", {}, {}, {}}, kNoChange, {}, {}, {}},
+    {{"74LS"},
+     false,
+     "Low Power Schottky-Schaltkreis",
+     {"1.6V", "0.8V", "0.4 mA", "-400 uA", " 8 mA "},
+     {true, "-1.2 mA", "24 mA"},
+     {"74LS19", "1.85V", "0.7V", {}},
+     {},
+     {}},
+    {{"74AS"},
+     false,
+     "Advanced Schottky-Schaltkreis",
+     {{}, {}, "0.5 mA", {}, "20 mA"},
+     kNoChange,
+     {},
+     {},
+     {}},
+    {{"74S"},
+     false,
+     "Schottky-Schaltkreis",
+     {"1.8V", "0.55V", "2 mA", "-1000 uA", "20 mA "},
+     {true, "-3 mA", "60 mA"},
+     {},
+     {},
+     {}},
+    {{"74ALS"},
+     false,
+     "Advanced Low Power Schottky-Schaltkreis",
+     {{}, {}, "0.1 mA", {}, " 8 mA"},
+     {true, "-2.6 mA", "24 mA"},
+     {},
+     {},
+     {}},
+    {{"74HCT"},
+     false,
+     "High Speed CMOS TTL-Schaltkreis",
+     {"2.5V", "0.9V", "+-1 uA", "-4 mA", " 4 mA"},
+     {true, {}, {}},
+     {},
+     {},
+     {}},
+    {{"74HC"},
+     true,
+     "High Speed CMOS-Schaltkreis",
+     {"2.5V", "0.9V", "+-1 uA", "-4 mA", " 4 mA"},
+     {true, {}, {}},
+     {},
+     {},
+     {}},
+    {{"74ACT"},
+     false,
+     "Advanced HCMOS TTL-Schaltkreis",
+     {"2.5V", "0.9V", {}, {}, {}},
+     kNoChange,
+     {},
+     {},
+     {}},
     {{"74AHCT"}, false, "Advanced HC MOS TTL-Schaltkreis", {}, kNoChange, {}, {}, {}},
-    {{"74F"}, false, "F-Schaltkreis", {}, kNoChange, {}, ".", " Die Verzögerungszeiten sind relativ kurz."_cp},
-    {{"74", "54"}, true, "Standard TTL-Schaltkreis", {"1.7V", "0.8V", "1.6mA", "-400 uA", "16 mA "},
-     {true, "-1.2 mA", "48 mA"}, {"7428", {}, {}, "-2.4 mA"}, {}, {}},
+    {{"74F"},
+     false,
+     "F-Schaltkreis",
+     {},
+     kNoChange,
+     {},
+     ".",
+     " Die Verzögerungszeiten sind relativ kurz."_cp},
+    {{"74", "54"},
+     true,
+     "Standard TTL-Schaltkreis",
+     {"1.7V", "0.8V", "1.6mA", "-400 uA", "16 mA "},
+     {true, "-1.2 mA", "48 mA"},
+     {"7428", {}, {}, "-2.4 mA"},
+     {},
+     {}},
 }};
 constexpr std::string_view kFamilyLineStart = " Der Baustein gehört zur Logikfamilie "_cp;
 
@@ -68,7 +125,8 @@ constexpr std::string_view kSchmittInputLines[] = {
 };
 constexpr std::string_view kStandardInputLine =
     " Die Eingangsschaltung ist ein Standardeingang (kein Schmitt-Trigger-Eingang)";
-constexpr std::string_view kInputCurrentLine = " Der maximale Eingangsstrom je Eingang ( IiL ) ist ";
+constexpr std::string_view kInputCurrentLine =
+    " Der maximale Eingangsstrom je Eingang ( IiL ) ist ";
 constexpr std::string_view kPowerOutputLines[] = {
     " Die integrierte Schaltung besitzt eine Leistungs-Ausgangsschaltung.",
     " Das heißt, eine höhere Ausgangslast ist möglich."_cp,
@@ -78,9 +136,9 @@ struct CurrentLine {
   std::string_view before, after;
 };
 constexpr CurrentLine kLowCurrentLine = {" Low-level output current IOL = ",
-                                                             " (max. Strom je Ausgang bei L-Pegel)"};
+                                         " (max. Strom je Ausgang bei L-Pegel)"};
 constexpr CurrentLine kHighCurrentLine = {" High-level output current IOH = ",
-                                                              " (max. Strom je Ausgang bei H-Pegel)"};
+                                          " (max. Strom je Ausgang bei H-Pegel)"};
 constexpr std::string_view kLineDriverLines[] = {
     " Die integrierte Schaltung besitzt eine Leitungstreiber-Ausgangsschaltung.",
     " Das heißt, der Baustein eignet sich zum Anschluß von langen Übertragungswegen."_cp,
@@ -91,7 +149,8 @@ constexpr std::string_view kOpenCollectorLines[] = {
     " Die maximal zulässige Kollektor-Spannung ist hinter der Bauteilbezeichnung"_cp,
     " angegeben.",
 };
-constexpr std::string_view kPushPullLine = " Die integrierte Schaltung besitzt einen Gegentaktausgang.";
+constexpr std::string_view kPushPullLine =
+    " Die integrierte Schaltung besitzt einen Gegentaktausgang.";
 
 bool MatchesFamily(const TtlFamily& family, std::string_view line) {
   for (std::string_view test : family.tests) {
@@ -157,7 +216,8 @@ void WriteInputNotes(screen::Ui& ui, std::string_view line, const FamilyData& da
   }
 }
 
-void WriteOutputNotes(screen::Ui& ui, std::string_view line, const FamilyData& data, bool pushPull) {
+void WriteOutputNotes(screen::Ui& ui, std::string_view line, const FamilyData& data,
+                      bool pushPull) {
   if (line.ends_with("(L)")) {
     WriteLines(ui, kPowerOutputLines);
     WriteCurrentLine(ui, kLowCurrentLine, data.lowCurrent);

@@ -4,7 +4,8 @@
 
 namespace {
 
-store::ComponentRecord Transistor(std::initializer_list<std::string_view> designations, std::string_view package) {
+store::ComponentRecord Transistor(std::initializer_list<std::string_view> designations,
+                                  std::string_view package) {
   store::ComponentRecord record;
   int i = 1;
   for (std::string_view designation : designations) record.NameLines[i++] = designation;
@@ -41,7 +42,8 @@ TEST(ApplicationText, ClassOfTheLastClassedTypeAndPowerRangeOfThePackage) {
   for (const ApplicationCase& c : cases) {
     const store::ComponentRecord record = Transistor(c.designations, c.package);
     EXPECT_EQ(sheets::ApplicationText("DEVNEU", record, true), c.german) << *c.designations.begin();
-    EXPECT_EQ(sheets::ApplicationText("DEVNEU", record, false), c.english) << *c.designations.begin();
+    EXPECT_EQ(sheets::ApplicationText("DEVNEU", record, false), c.english)
+        << *c.designations.begin();
   }
 }
 

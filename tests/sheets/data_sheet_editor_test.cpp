@@ -22,7 +22,8 @@ struct ErrorMessage {
 
 // The messages the editor may raise, as the error box shows them on row 19.
 constexpr ErrorMessage kMessages[] = {
-    {7, "Eine Pinzahl von 2 bis 68 ist möglich !", "Please enter the quantity of pins  (2 ... 68) !"},
+    {7, "Eine Pinzahl von 2 bis 68 ist möglich !",
+     "Please enter the quantity of pins  (2 ... 68) !"},
     {8, "Die Zahl der Vergleichstypen kann zwischen 1 und 56 liegen !",
      "The quantity of comparable types is 1 ... 56  !"},
     {9, "Die Zahl der Bausteine pro Bauteil kann zwischen 1 und 20 liegen !",
@@ -30,12 +31,14 @@ constexpr ErrorMessage kMessages[] = {
     {10, "SIL,SQP,MSIP,SQL,SIP,QILP,PIN,DIL,MQIP,QIP,DIP, TO-220,126,101,100,99,92,5,3",
      "SIL,SQP,MSIP,SQL,SIP,QILP,PIN,DIL,MQIP,QIP,DIP, TO-220,126,101,100,99,92,5,3"},
     {11, "Die mögliche Pinzahl ist 3 !", "Please enter the quantity of pins 3 !"},
-    {12, "TO-220-Gehäuse: Die möglichen Pinzahlen sind 3 oder 5 !", "TO-220-Case: Quantity of pins is 3 or 5 !"},
+    {12, "TO-220-Gehäuse: Die möglichen Pinzahlen sind 3 oder 5 !",
+     "TO-220-Case: Quantity of pins is 3 or 5 !"},
     {13, "DIP-,DIL-,QIP-Gehäuse mit ungeradzahliger Pinzahl ist nicht möglich !",
      "DIP-,DIL-,QIP-Case: Quantity of pins is 2,4,6,8,.... !"},
     {16, "Mögliche Pinzahl bei DIP/QIP-Gehäuse (+A oder +B):  4,8,12,16...",
      "DIP/QIP-Case: Quantity of pins is 2,4,6,8,.... !"},
-    {19, "Bitte einen Oberbegriff wie z.B. TTL oder CMOS eingeben !", "Please type TTL or CMOS .... !"},
+    {19, "Bitte einen Oberbegriff wie z.B. TTL oder CMOS eingeben !",
+     "Please type TTL or CMOS .... !"},
     {20, "Die Pinzahl der Gehäuse SIL,SQP,MSIP,SQL und SIP ist min.4 max.40 !",
      "SIL,SQP,MSIP,SQL und SIP Quantity of pins : min. 4 max. 40 !"},
 };
@@ -93,8 +96,10 @@ TEST(DataSheetEditor, TheSheetInEditModeInEnglish) {
       "",
   };
   ASSERT_EQ(f.firstScreen.size(), 25u);
-  EXPECT_EQ(std::vector<std::string>(f.firstScreen.begin() + 3, f.firstScreen.begin() + 20), expected);
-  EXPECT_NE(f.firstScreen[21].find(" Please type any letter to overwrite the inverse field !"), std::string::npos);
+  EXPECT_EQ(std::vector<std::string>(f.firstScreen.begin() + 3, f.firstScreen.begin() + 20),
+            expected);
+  EXPECT_NE(f.firstScreen[21].find(" Please type any letter to overwrite the inverse field !"),
+            std::string::npos);
   EXPECT_TRUE(f.errors.empty());
   EXPECT_EQ(f.ui.Windows.count, 0);  // the hint box is closed again
   EXPECT_NE(f.Row(22).find("<1>: Enter function"), std::string::npos);
@@ -121,7 +126,8 @@ TEST(DataSheetEditor, TheSheetInEditModeInGermanWithItsColours) {
   EXPECT_EQ(f.firstScreen[10], " Anzahl der Vergleichstypen .........: 2  (Function F5)");
   EXPECT_EQ(f.firstScreen[11], " Zum Beispiel: 'BC547' 'BC548'");
   EXPECT_EQ(f.firstScreen[17], "            ^─V_BE─────>    Spannung : U_max 45V");
-  EXPECT_NE(f.firstScreen[21].find(" Eine Tastatureingabe in dem inversen Feld führt zum Überschreiben !"),
+  EXPECT_NE(f.firstScreen[21].find(
+                " Eine Tastatureingabe in dem inversen Feld führt zum Überschreiben !"),
             std::string::npos);
   EXPECT_EQ(functionField, Attr(0, 7));
   EXPECT_EQ(blankBeforeExample, Attr(14, 1));
@@ -130,7 +136,8 @@ TEST(DataSheetEditor, TheSheetInEditModeInGermanWithItsColours) {
 
 TEST(DataSheetEditor, AtMostFourExamples) {
   EditorFixture f;
-  LoadRecord(f.session, "TTL", {"7400", "74LS00", "74S00", "74F00", "74HC00"}, "NAND-Gatter", "DIL14", 14);
+  LoadRecord(f.session, "TTL", {"7400", "74LS00", "74S00", "74F00", "74HC00"}, "NAND-Gatter",
+             "DIL14", 14);
   f.Enter(5);
   f.Edit();
   EXPECT_EQ(f.firstScreen[10], " Compatible semiconductor ...........: 5  (Function F5)");
@@ -164,7 +171,7 @@ TEST(DataSheetEditor, FunctionTextEditedWithEscOrF8AndEmpty) {
   f.console.Extended(platform::scan::kF8);  // does not end the function field
   f.Keys("X");                              // the field is offered anew: X replaces NOR
   f.Keys("Y");
-  f.Esc();                                  // keeps the text
+  f.Esc();  // keeps the text
   f.Enter(4);
   f.Edit();
   EXPECT_EQ(f.session.Record.FunctionLine, "'XY'");
@@ -188,12 +195,10 @@ struct FieldCase {
 
 TEST(DataSheetEditor, FunctionGroupsOutsideOneToTwenty) {
   const FieldCase cases[] = {
-      {"0\r~3\r", {9}, 3},
-      {"21\r~20\r", {9}, 20},
-      {"X\r~1\r", {9}, 1},
-      {"1 \r~2\r", {9}, 2},   // a trailing blank makes the number invalid
-      {"25\x1b~", {9}, 1},     // Esc takes the default before the box
-      {"7\x1b", {}, 7},        // Esc with a good value just leaves
+      {"0\r~3\r", {9}, 3},    {"21\r~20\r", {9}, 20},
+      {"X\r~1\r", {9}, 1},    {"1 \r~2\r", {9}, 2},  // a trailing blank makes the number invalid
+      {"25\x1b~", {9}, 1},                           // Esc takes the default before the box
+      {"7\x1b", {}, 7},                              // Esc with a good value just leaves
       {"-1\r~12\r", {9}, 12},
   };
   for (const FieldCase& c : cases) {
@@ -227,12 +232,8 @@ TEST(DataSheetEditor, PackageMustBeginWithAnAcceptedName) {
     std::vector<int> errors;
     std::string_view package;
   } cases[] = {
-      {"XYZ\r~DIL16\r", {10}, "DIL16"},
-      {"XYZ\x1b~", {10}, "DIL"},
-      {"TO-3\r", {}, "TO-3"},
-      {"SOT-23\r", {}, "SOT-23"},
-      {"QILP\r", {}, "QILP"},
-      {"SIP9\r", {}, "SIP9"},
+      {"XYZ\r~DIL16\r", {10}, "DIL16"},   {"XYZ\x1b~", {10}, "DIL"}, {"TO-3\r", {}, "TO-3"},
+      {"SOT-23\r", {}, "SOT-23"},         {"QILP\r", {}, "QILP"},    {"SIP9\r", {}, "SIP9"},
       {"DO-35\r~SDIP\x1b", {10}, "SDIP"},
   };
   for (const auto& c : cases) {
@@ -254,11 +255,11 @@ TEST(PinCountError, EveryRuleAndTheLastFailingOneCounts) {
     std::string_view package;
     int error;
   } cases[] = {
-      {7, "DIL14", 13},   {14, "DIL14", 0},   {16, "DIL+A", 0},   {18, "DIL+A", 16},  {44, "DIP+B", 16},
-      {4, "TO-92", 11},   {3, "TO-92", 0},    {2, "TO-126", 11},  {5, "TO-220", 0},   {3, "TO-220", 0},
-      {4, "TO-220", 12},  {44, "SIL", 20},    {3, "SIP", 20},     {40, "PIN", 0},     {2, "MSIP", 20},
-      {70, "DIL14", 7},   {70, "SIL", 20},    {1, "QIP", 13},     {0, "DIL", 7},      {69, "SOT", 7},
-      {68, "SOT-23", 0},  {-3, "TO-3", 7},    {6, "SQL", 0},      {9, "QIP", 13},     {24, "MDIP+A", 0},
+      {7, "DIL14", 13},  {14, "DIL14", 0}, {16, "DIL+A", 0},  {18, "DIL+A", 16}, {44, "DIP+B", 16},
+      {4, "TO-92", 11},  {3, "TO-92", 0},  {2, "TO-126", 11}, {5, "TO-220", 0},  {3, "TO-220", 0},
+      {4, "TO-220", 12}, {44, "SIL", 20},  {3, "SIP", 20},    {40, "PIN", 0},    {2, "MSIP", 20},
+      {70, "DIL14", 7},  {70, "SIL", 20},  {1, "QIP", 13},    {0, "DIL", 7},     {69, "SOT", 7},
+      {68, "SOT-23", 0}, {-3, "TO-3", 7},  {6, "SQL", 0},     {9, "QIP", 13},    {24, "MDIP+A", 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sheets::PinCountError(c.pins, c.package), c.error) << c.pins << " " << c.package;
@@ -303,14 +304,14 @@ TEST(DataSheetEditor, NumberOfComparableTypes) {
     int nameLineCount;
     std::string_view firstDesignation;
   } cases[] = {
-      {"0\r", {}, 2, "'"},                    // one placeholder entry
+      {"0\r", {}, 2, "'"},  // one placeholder entry
       {"56\r", {}, 57, "'7400'"},
       {"57\r~\x1b~3\r", {8, 8}, 4, "'7400'"},  // the field stays open even after Esc
       {"-1\x1b~1\r", {8}, 2, "'7400'"},        // -1 is refused as well
       {"-1\r~2\x1b", {8}, 3, "'7400'"},
       {"-5\r~1\r", {8}, 2, "'7400'"},
       {"4\x1b", {}, 5, "'7400'"},
-      {"A\r", {}, 2, "'"},                    // not a number: as 0
+      {"A\r", {}, 2, "'"},  // not a number: as 0
   };
   for (const auto& c : cases) {
     EditorFixture f;
@@ -346,7 +347,8 @@ TEST(DataSheetEditor, DamagedNameLineCountIsOfferedAsNoTypes) {
     f.session.Record.NameLineCount = damaged;
     f.Enter(5);
     f.Edit();
-    EXPECT_EQ(f.firstScreen[10], " Compatible semiconductor ...........: 0  (Function F5)") << damaged;
+    EXPECT_EQ(f.firstScreen[10], " Compatible semiconductor ...........: 0  (Function F5)")
+        << damaged;
     EXPECT_EQ(f.firstScreen[11], " For example :") << damaged;
     EXPECT_EQ(f.session.Record.NameLineCount, 2) << damaged;
     EXPECT_EQ(f.session.Record.NameLines[1], "'") << damaged;
@@ -367,9 +369,9 @@ TEST(DataSheetEditor, ACountBeyondTheTableIsRefusedLikeAnyOther) {
 TEST(DataSheetEditor, AnEmptyLibraryNameIsAskedForAndAPathIsRefused) {
   EditorFixture f;
   LoadRecord(f.session, "", {"7400"}, "NAND-Gatter", "DIL14", 14);
-  f.Enter();              // still empty
-  f.Keys("~../ETC\r");    // a path
-  f.Keys("~TTL\r");       // the bad name is offered again; the first key replaces it
+  f.Enter();            // still empty
+  f.Keys("~../ETC\r");  // a path
+  f.Keys("~TTL\r");     // the bad name is offered again; the first key replaces it
   f.Enter(5);
   f.Edit();
   EXPECT_EQ(f.errors, (std::vector<int>{19, 19}));
@@ -380,7 +382,10 @@ TEST(IsPlainLibraryName, OnlyLettersDigitsDashAndUnderscore) {
   for (std::string_view name : {"TTL", "DEVNEU", "cmos", "MY_LIB", "LIB-2"}) {
     EXPECT_TRUE(sheets::IsPlainLibraryName(name)) << name;
   }
-  for (std::string_view name : {"", "..", ".", "../TTL", "A/B", "A\\B", "TT L", "TTL.dat", "A\tB", "C:", "\x81" "BER"}) {
+  for (std::string_view name :
+       {"", "..", ".", "../TTL", "A/B", "A\\B", "TT L", "TTL.dat", "A\tB", "C:",
+        "\x81"
+        "BER"}) {
     EXPECT_FALSE(sheets::IsPlainLibraryName(name)) << name;
   }
 }
@@ -391,10 +396,12 @@ TEST(ConvertFieldNumber, BlanksSignDigitsAndTheSixteenBitRange) {
     int value;
     bool valid;
   } cases[] = {
-      {"12", 12, true},     {"  12", 12, true},   {"+5", 5, true},       {"-1", -1, true},
-      {"12 ", 0, false},    {"1a", 0, false},     {"", 0, false},        {"  ", 0, false},
-      {"-", 0, false},      {"+-1", 0, false},    {"32767", 32767, true}, {"32768", 0, false},
-      {"-32768", -32768, true}, {"-32769", 0, false}, {"999999999999", 0, false}, {"007", 7, true},
+      {"12", 12, true},         {"  12", 12, true},     {"+5", 5, true},
+      {"-1", -1, true},         {"12 ", 0, false},      {"1a", 0, false},
+      {"", 0, false},           {"  ", 0, false},       {"-", 0, false},
+      {"+-1", 0, false},        {"32767", 32767, true}, {"32768", 0, false},
+      {"-32768", -32768, true}, {"-32769", 0, false},   {"999999999999", 0, false},
+      {"007", 7, true},
   };
   for (const auto& c : cases) {
     const sheets::FieldNumber number = sheets::ConvertFieldNumber(c.text);

@@ -170,7 +170,9 @@ TEST(DataSheet, OneTwoEqualAndTwoDifferentComparableTypes) {
   const ReplacementCase cases[] = {
       {{"7400"}, "", ""},
       {{"7400", "7400"}, " Universal type .....................:'7400'", " Technical data`s:"},
-      {{"7400", "74LS00", "74S00"}, " Pincomparable type..................:'74LS00'", " Technical data`s:"},
+      {{"7400", "74LS00", "74S00"},
+       " Pincomparable type..................:'74LS00'",
+       " Technical data`s:"},
   };
   for (const ReplacementCase& c : cases) {
     SheetFixture f;

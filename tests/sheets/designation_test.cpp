@@ -14,12 +14,13 @@ TEST(ExtractDesignation, TakesCharactersTwoToTwelveUpToTheNextQuote) {
       {"'7400'", "7400       "},
       {"'74LS14(S)", "74LS14(S)  "},
       {"'ABCDEFGHIJKLMNOP'", "ABCDEFGHIJK"},  // cut after 11 characters
-      {"'AB'CD", "AB         "},               // nothing after the closing quote
+      {"'AB'CD", "AB         "},              // nothing after the closing quote
       {"'", "           "},
       {"", "           "},
       {"'TL'081'", "TL         "},
   };
-  for (const DesignationCase& c : cases) EXPECT_EQ(sheets::ExtractDesignation(c.line), c.expected) << c.line;
+  for (const DesignationCase& c : cases)
+    EXPECT_EQ(sheets::ExtractDesignation(c.line), c.expected) << c.line;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ using sheets_testing::LoadRecord;
 using sheets_testing::SheetFixture;
 
 const std::string kGermanHint = " Bitte beachten Sie die Zusatzinformationen unter Menüpunkt <0>";
-const std::string kEnglishHint = " Please lock on the additional informations in the menu point <0>";
+const std::string kEnglishHint =
+    " Please lock on the additional informations in the menu point <0>";
 
 std::string Line(const store::ComponentRecord& record, int k) {
   return platform::Cp437ToUtf8(record.ExtraLines[k]);
@@ -31,10 +32,14 @@ TEST(FunctionCategory, OperationalAmplifierFillsLinesNineToThirteenAndHints) {
   sheets::DescribeFunctionCategory(f.ui, f.session);
   const store::ComponentRecord& record = f.session.Record;
   EXPECT_EQ(Line(record, 9), "Durch die äußere Beschaltung des Operationsverstärkers kann die OP-");
-  EXPECT_EQ(Line(record, 10), "Schaltung invertierend oder  nichtinvertierend wirken. Der pos. und");
-  EXPECT_EQ(Line(record, 11), "der neg. Eingang des  OP`s haben eine extrem hohe  Eingangsimpedanz");
-  EXPECT_EQ(Line(record, 12), "Die  hohe Verstärkung des  OP`s wird mit einem  Rückkopplungswider-");
-  EXPECT_EQ(Line(record, 13), "stand herabgesetzt.Der Ausgangswiderstand ist sehr klein (gegen 0).");
+  EXPECT_EQ(Line(record, 10),
+            "Schaltung invertierend oder  nichtinvertierend wirken. Der pos. und");
+  EXPECT_EQ(Line(record, 11),
+            "der neg. Eingang des  OP`s haben eine extrem hohe  Eingangsimpedanz");
+  EXPECT_EQ(Line(record, 12),
+            "Die  hohe Verstärkung des  OP`s wird mit einem  Rückkopplungswider-");
+  EXPECT_EQ(Line(record, 13),
+            "stand herabgesetzt.Der Ausgangswiderstand ist sehr klein (gegen 0).");
   for (int k = 14; k <= 16; ++k) EXPECT_EQ(Line(record, k), "") << k;
   EXPECT_EQ(f.session.FunctionCategory, 20);
   EXPECT_EQ(f.Row(20), kEnglishHint);
@@ -52,13 +57,16 @@ TEST(FunctionCategory, DescriptionsFillTheirLines) {
   } cases[] = {
       {"KOMPARATOR", 12, "Beim Komparator reagiert die Ausgangsspannung schneller auf Eingangs-",
        "kippt beim Erreichen eines extern einstellbaren Schwellwertes.", 20},
-      {"NF-ENDSTUFE 20W", 16, "Die Endstufe  des  NF-Verstärkers  (NF = Niederfrequenz)  verstärkt  das",
+      {"NF-ENDSTUFE 20W", 16,
+       "Die Endstufe  des  NF-Verstärkers  (NF = Niederfrequenz)  verstärkt  das",
        "( Bitte Ausgangslast prüfen, Kurzschluß ?)", 0},
       {"ENDSTUFE", 15, "Die Endstufe des IC`s verstärkt das Eingangssignal  und  sorgt  für eine",
        "( Bitte Ausgangslast prüfen, Kurzschluß ?)", 0},
-      {"SPANNUNGSREGLER 5V", 14, "Am Ausgang des  Spannungsreglers wird eine stabilisierte Spannung zur  Ver-",
+      {"SPANNUNGSREGLER 5V", 14,
+       "Am Ausgang des  Spannungsreglers wird eine stabilisierte Spannung zur  Ver-",
        "ein Defekt des IC`s zu vermuten ( Bitte Ausgangslast prüfen, Kurzschluß ?).", 0},
-      {"MOTORREGLER", 15, "Am Ausgang des Motorreglers wird eine geregelte Spannung zur  Verfügung ge-",
+      {"MOTORREGLER", 15,
+       "Am Ausgang des Motorreglers wird eine geregelte Spannung zur  Verfügung ge-",
        "( Bitte Drehzahlistwert und Ausgangslast prüfen, Kurzschluß ?)", 0},
   };
   for (const auto& c : cases) {
@@ -79,8 +87,10 @@ TEST(FunctionCategory, OutputStagesShareTheFaultFindingLines) {
   Load(f, "ANALOG", "ENDSTUFE");
   sheets::DescribeFunctionCategory(f.ui, f.session);
   EXPECT_EQ(Line(f.session.Record, 10), "Anpassung  an eine  niedrigere  Ausgangsimpedanz.");
-  EXPECT_EQ(Line(f.session.Record, 11), "Bei der  Fehlersuche in einer  Endstufenschaltung   sollte  zunächst das");
-  EXPECT_EQ(Line(f.session.Record, 14), "fehlerhaftes  Verhalten, ist ein Defekt des Endstufen-IC`s  zu vermuten.");
+  EXPECT_EQ(Line(f.session.Record, 11),
+            "Bei der  Fehlersuche in einer  Endstufenschaltung   sollte  zunächst das");
+  EXPECT_EQ(Line(f.session.Record, 14),
+            "fehlerhaftes  Verhalten, ist ein Defekt des Endstufen-IC`s  zu vermuten.");
 }
 
 TEST(FunctionCategory, CategoriesInTheirOrder) {
@@ -88,9 +98,9 @@ TEST(FunctionCategory, CategoriesInTheirOrder) {
     std::string_view function;
     int category;
   } cases[] = {
-      {"INVERTER", 1}, {"TREIBER", 2},  {"NAND-Gatter", 3}, {"AND-Gatter", 4}, {"NOR-Gatter", 5},
-      {"OR-Gatter", 6}, {"EXNOR-Gatter", 7}, {"EXOR-Gatter", 8}, {"OPERATIONSVERST.", 20},
-      {"KOMPARATOR", 20}, {"nand-gatter", 0}, {"Zähler", 0},
+      {"INVERTER", 1},          {"TREIBER", 2},     {"NAND-Gatter", 3},  {"AND-Gatter", 4},
+      {"NOR-Gatter", 5},        {"OR-Gatter", 6},   {"EXNOR-Gatter", 7}, {"EXOR-Gatter", 8},
+      {"OPERATIONSVERST.", 20}, {"KOMPARATOR", 20}, {"nand-gatter", 0},  {"Zähler", 0},
   };
   for (const auto& c : cases) {
     SheetFixture f;

@@ -14,7 +14,8 @@ struct InfoRun {
   std::string producer;
 };
 
-InfoRun RunInfo(std::string_view library, std::string_view matchedLine, std::string_view entry, bool german) {
+InfoRun RunInfo(std::string_view library, std::string_view matchedLine, std::string_view entry,
+                bool german) {
   SheetFixture f;
   f.session.CurrentLibrary = library;
   f.session.MatchedLine = matchedLine;
@@ -31,14 +32,17 @@ InfoRun RunInfo(std::string_view library, std::string_view matchedLine, std::str
 
 TEST(LibraryInfo, TtlLinesOfTheSeries) {
   EXPECT_EQ(RunInfo("TTL", "'74LS00'", "74LS00", false).rows,
-            std::vector<std::string>{" Der Baustein gehört zur Logikfamilie \"Low Power Schottky-Schaltkreis\""});
+            std::vector<std::string>{
+                " Der Baustein gehört zur Logikfamilie \"Low Power Schottky-Schaltkreis\""});
   EXPECT_EQ(RunInfo("TTL", "'74LS14(S)", "74LS14", true).rows.size(), 4u);
   EXPECT_EQ(RunInfo("TTL", "'74LS240(L)", "74LS240", false).rows.size(), 7u);
   EXPECT_EQ(RunInfo("TTL", "'74HCT240(L)", "74HCT240", false).rows.size(), 5u);
   EXPECT_EQ(RunInfo("TTL", "'7400'", "7400", false).rows,
-            std::vector<std::string>{" Der Baustein gehört zur Logikfamilie \"Standard TTL-Schaltkreis\""});
+            std::vector<std::string>{
+                " Der Baustein gehört zur Logikfamilie \"Standard TTL-Schaltkreis\""});
   EXPECT_EQ(RunInfo("TTL", "'74HCT00'", "74HCT00", false).rows,
-            std::vector<std::string>{" Der Baustein gehört zur Logikfamilie \"High Speed CMOS TTL-Schaltkreis\""});
+            std::vector<std::string>{
+                " Der Baustein gehört zur Logikfamilie \"High Speed CMOS TTL-Schaltkreis\""});
   EXPECT_EQ(RunInfo("TTL", "'7400'", "7400", false).producer, "");
 }
 
@@ -47,20 +51,33 @@ TEST(LibraryInfo, CmosProducerFromTheTypedDesignationAndTheLimits) {
     std::string_view entry;
     std::string_view producer;
   } cases[] = {
-      {"MD4011", "Mitel"},    {"MC14011", "Motorola"}, {"M4011", "Motorola"},       {"4011", ""},
-      {"CD4011", "National oder RCA"}, {"HEF4011", "Valvo"}, {"HCC4011", "SGS-Ates"}, {"SCL4011", "Solit State Scientific"},
-      {"TC4011", "Solitron"}, {"TC5011", "Toshiba"},  {"F4011", "Fairchild"},      {"HD4011", "Hitachi"},
-      {"MT4011", "Mitel"},    {"MV4011", "Plessey"},
+      {"MD4011", "Mitel"},
+      {"MC14011", "Motorola"},
+      {"M4011", "Motorola"},
+      {"4011", ""},
+      {"CD4011", "National oder RCA"},
+      {"HEF4011", "Valvo"},
+      {"HCC4011", "SGS-Ates"},
+      {"SCL4011", "Solit State Scientific"},
+      {"TC4011", "Solitron"},
+      {"TC5011", "Toshiba"},
+      {"F4011", "Fairchild"},
+      {"HD4011", "Hitachi"},
+      {"MT4011", "Mitel"},
+      {"MV4011", "Plessey"},
   };
-  for (const auto& c : cases) EXPECT_EQ(RunInfo("CMOS", "'4011'", c.entry, true).producer, c.producer) << c.entry;
+  for (const auto& c : cases)
+    EXPECT_EQ(RunInfo("CMOS", "'4011'", c.entry, true).producer, c.producer) << c.entry;
 
   const InfoRun german = RunInfo("CMOS", "'4011'", "4011", true);
   ASSERT_EQ(german.rows.size(), 7u);
   EXPECT_EQ(german.rows[0], " CMOS-Technologie, absolute Grenzdaten  (bei Uss = 0V):");
-  EXPECT_EQ(german.rows[6], "    Maximaler Bereich der Lagertemperatur : TS  = -65 bis +150 Grad C");
+  EXPECT_EQ(german.rows[6],
+            "    Maximaler Bereich der Lagertemperatur : TS  = -65 bis +150 Grad C");
   const InfoRun english = RunInfo("CMOS", "'4011'", "4011", false);
   ASSERT_EQ(english.rows.size(), 7u);
-  EXPECT_EQ(english.rows[0], " This IC is a CMOS circuit absolute boundary condition  (with Uss = 0V):");
+  EXPECT_EQ(english.rows[0],
+            " This IC is a CMOS circuit absolute boundary condition  (with Uss = 0V):");
   EXPECT_EQ(english.rows[3], "    maximum input currend             : II  = 10mA");
 }
 
@@ -69,16 +86,25 @@ TEST(LibraryInfo, AnalogProducerFromTheMatchedLineAndTheText) {
     std::string_view line;
     std::string_view producer;
   } cases[] = {
-      {"'OPA27'", "Burr Brown"}, {"'OP07'", "PMI"},         {"'LM741'", "National"},
-      {"'MC1458'", "Motorola"},  {"'TDA2030'", "Philips, Valvo, SGS"}, {"'UA741'", "Fairchild"},
-      {"'HA17741'", "Hitachi"},  {"'XR2206'", ""},          {"LM741", "Motorola"},  // the first character counts as the apostrophe
+      {"'OPA27'", "Burr Brown"},
+      {"'OP07'", "PMI"},
+      {"'LM741'", "National"},
+      {"'MC1458'", "Motorola"},
+      {"'TDA2030'", "Philips, Valvo, SGS"},
+      {"'UA741'", "Fairchild"},
+      {"'HA17741'", "Hitachi"},
+      {"'XR2206'", ""},
+      {"LM741", "Motorola"},  // the first character counts as the apostrophe
   };
-  for (const auto& c : cases) EXPECT_EQ(RunInfo("ANALOG", c.line, "X", false).producer, c.producer) << c.line;
+  for (const auto& c : cases)
+    EXPECT_EQ(RunInfo("ANALOG", c.line, "X", false).producer, c.producer) << c.line;
 
   const InfoRun german = RunInfo("ANALOG", "'LM741'", "LM741", true);
   ASSERT_EQ(german.rows.size(), 6u);
-  EXPECT_EQ(german.rows[0], " Dieses IC gehört zu der Bauteilgruppe analoge integrierte Schaltungen");
-  EXPECT_EQ(german.rows[4], " Bauteile mit einer Zusatzbezeichnung wie z.B. LM741-14 oder LM741H können");
+  EXPECT_EQ(german.rows[0],
+            " Dieses IC gehört zu der Bauteilgruppe analoge integrierte Schaltungen");
+  EXPECT_EQ(german.rows[4],
+            " Bauteile mit einer Zusatzbezeichnung wie z.B. LM741-14 oder LM741H können");
   const std::vector<std::string> english = {
       " This integrated circuit is an analog circuit.",
       " In the analog library are substantial lineare integrated circuits.",

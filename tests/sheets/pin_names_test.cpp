@@ -13,9 +13,10 @@ store::ComponentRecord RecordWithLabels(std::initializer_list<std::string_view> 
 }
 
 TEST(ExpandPinNames, ReplacesWholeLetterLabelsOfUserComponents) {
-  store::ComponentRecord record = RecordWithLabels({"E", "B", "C", "A", "K", "G", "D", "S", "EB", "b", "NC"});
+  store::ComponentRecord record =
+      RecordWithLabels({"E", "B", "C", "A", "K", "G", "D", "S", "EB", "b", "NC"});
   sheets::ExpandPinNames("DEVNEU", record, true);
-  const std::string_view expected[] = {"EMITTER", "BASIS", "COLLECTOR", "ANODE", "KATHODE", "GATE",
+  const std::string_view expected[] = {"EMITTER", "BASIS",  "COLLECTOR", "ANODE", "KATHODE", "GATE",
                                        "DRAIN",   "SOURCE", "EB",        "b",     "NC"};
   for (int pin = 1; pin <= 11; ++pin) EXPECT_EQ(record.PinLabels[pin], expected[pin - 1]) << pin;
 }

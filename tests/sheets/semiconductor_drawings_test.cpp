@@ -6,7 +6,9 @@
 
 namespace {
 
-std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+std::string Utf8(std::string_view cp437) {
+  return platform::Cp437ToUtf8(cp437);
+}
 
 struct DrawingCase {
   std::string_view functionLine;
@@ -38,7 +40,8 @@ TEST(SemiconductorDrawings, ChosenByABlankAndTheFirstFiveCharactersOfTheFunction
 }
 
 TEST(SemiconductorDrawings, OtherFunctionsDrawNothing) {
-  for (std::string_view line : {"'NPN-Transistor'", " npn-Transistor", " NPN", "", " DIAC ", " Z-DI", " UJT"}) {
+  for (std::string_view line :
+       {"'NPN-Transistor'", " npn-Transistor", " NPN", "", " DIAC ", " Z-DI", " UJT"}) {
     EXPECT_EQ(sheets::FindSemiconductorDrawing(line), nullptr) << line;
   }
 }
@@ -47,8 +50,9 @@ TEST(SemiconductorDrawings, TheTriacDrawingRowByRow) {
   const sheets::SemiconductorDrawing* drawing = sheets::FindSemiconductorDrawing(" TRIAC");
   ASSERT_NE(drawing, nullptr);
   const std::string_view expected[] = {
-      "                            ", "    █████▒▒▒▒▒█████▒▒▒▒▒    ", " A1 ██P██▒▒N▒▒██P██▒▒N▒▒ A2 ",
-      " >─┬█████▒▒▒▒▒GATE█▒▒▒▒▒┬── ", " I └▒▒▒▒▒█████GATE▒█████┘   ", "    ▒▒N▒▒██P██▒▒N▒▒██P██    ",
+      "                            ", "    █████▒▒▒▒▒█████▒▒▒▒▒    ",
+      " A1 ██P██▒▒N▒▒██P██▒▒N▒▒ A2 ", " >─┬█████▒▒▒▒▒GATE█▒▒▒▒▒┬── ",
+      " I └▒▒▒▒▒█████GATE▒█████┘   ", "    ▒▒N▒▒██P██▒▒N▒▒██P██    ",
       "    ▒▒▒▒▒█████▒▒▒▒▒█████    ",
   };
   for (int row = 0; row < sheets::kDrawingRows; ++row) {

@@ -38,11 +38,13 @@ constexpr std::uint8_t Attr(int foreground, int background) {
 
 // A record as the reader leaves it: designations with their quotes, the short copy of the
 // function line in entry NameLineCount, the function line with both quotes.
-inline void LoadRecord(store::Session& session, std::string_view library, std::vector<std::string> designations,
-                       std::string_view function, std::string_view package, int pins) {
+inline void LoadRecord(store::Session& session, std::string_view library,
+                       std::vector<std::string> designations, std::string_view function,
+                       std::string_view package, int pins) {
   store::ComponentRecord& record = session.Record;
   int i = 1;
-  for (const std::string& designation : designations) record.NameLines[i++] = "'" + designation + "'";
+  for (const std::string& designation : designations)
+    record.NameLines[i++] = "'" + designation + "'";
   const std::string functionLine = "'" + std::string(function) + "'";
   record.NameLines[i] = functionLine;
   record.NameLineCount = static_cast<std::int16_t>(i);

@@ -23,12 +23,15 @@ std::string FamilyLine(std::string_view name) {
   return " Der Baustein gehört zur Logikfamilie \"" + std::string(name) + "\"";
 }
 
-const std::string kStandardInput = " Die Eingangsschaltung ist ein Standardeingang (kein Schmitt-Trigger-Eingang)";
-const std::string kPowerOutput1 = " Die integrierte Schaltung besitzt eine Leistungs-Ausgangsschaltung.";
+const std::string kStandardInput =
+    " Die Eingangsschaltung ist ein Standardeingang (kein Schmitt-Trigger-Eingang)";
+const std::string kPowerOutput1 =
+    " Die integrierte Schaltung besitzt eine Leistungs-Ausgangsschaltung.";
 const std::string kPowerOutput2 = " Das heißt, eine höhere Ausgangslast ist möglich.";
 
 TEST(TtlFamilyInfo, LowPowerSchottkyWithoutNotes) {
-  EXPECT_EQ(NotesFor("'74LS00'"), std::vector<std::string>{FamilyLine("Low Power Schottky-Schaltkreis")});
+  EXPECT_EQ(NotesFor("'74LS00'"),
+            std::vector<std::string>{FamilyLine("Low Power Schottky-Schaltkreis")});
 }
 
 TEST(TtlFamilyInfo, SchmittTriggerInputs) {
@@ -41,8 +44,10 @@ TEST(TtlFamilyInfo, SchmittTriggerInputs) {
   EXPECT_EQ(NotesFor("'74LS14(S)"), expected);
   const std::vector<std::string> ls19 = NotesFor("'74LS19(S)");
   ASSERT_EQ(ls19.size(), 4u);
-  EXPECT_EQ(ls19[1], " Die Schmitt-Trigger-Eingangsschaltung besitzt eine typ. obere Schwellspg.1.85V");
-  EXPECT_EQ(ls19[2], " Die typische Hysterese der Eing.-schaltung hat einen konst.Spannungswert 0.7V");
+  EXPECT_EQ(ls19[1],
+            " Die Schmitt-Trigger-Eingangsschaltung besitzt eine typ. obere Schwellspg.1.85V");
+  EXPECT_EQ(ls19[2],
+            " Die typische Hysterese der Eing.-schaltung hat einen konst.Spannungswert 0.7V");
 }
 
 TEST(TtlFamilyInfo, PowerOutputWithItsCurrents) {
@@ -83,7 +88,8 @@ TEST(TtlFamilyInfo, FamilyLinesOfTheSeries) {
       {"'74ALS00'", {FamilyLine("Advanced Low Power Schottky-Schaltkreis")}},
       {"'74ACT00'", {FamilyLine("Advanced HCMOS TTL-Schaltkreis")}},
       {"'74AHCT00'", {FamilyLine("Advanced HC MOS TTL-Schaltkreis")}},
-      {"'74F00'", {FamilyLine("F-Schaltkreis") + ".", " Die Verzögerungszeiten sind relativ kurz."}},
+      {"'74F00'",
+       {FamilyLine("F-Schaltkreis") + ".", " Die Verzögerungszeiten sind relativ kurz."}},
       {"'4011'", {}},
       {"74LS00", {}},  // the tests start after the apostrophe
   };
@@ -95,15 +101,19 @@ TEST(TtlFamilyInfo, StandardPowerOutputAnd7428) {
   ASSERT_EQ(notes.size(), 7u);
   EXPECT_EQ(notes[2], " Der maximale Eingangsstrom je Eingang ( IiL ) ist 1.6mA");
   EXPECT_EQ(notes[5], " Low-level output current IOL = 48 mA (max. Strom je Ausgang bei L-Pegel)");
-  EXPECT_EQ(notes[6], " High-level output current IOH = -2.4 mA (max. Strom je Ausgang bei H-Pegel)");
-  EXPECT_EQ(NotesFor("'7440(L)")[6], " High-level output current IOH = -1.2 mA (max. Strom je Ausgang bei H-Pegel)");
+  EXPECT_EQ(notes[6],
+            " High-level output current IOH = -2.4 mA (max. Strom je Ausgang bei H-Pegel)");
+  EXPECT_EQ(NotesFor("'7440(L)")[6],
+            " High-level output current IOH = -1.2 mA (max. Strom je Ausgang bei H-Pegel)");
 }
 
 TEST(TtlFamilyInfo, LineDriverOpenCollectorAndPushPull) {
   const std::vector<std::string> driver = NotesFor("'74S140(50 Ohm)");
   ASSERT_EQ(driver.size(), 5u);
-  EXPECT_EQ(driver[3], " Die integrierte Schaltung besitzt eine Leitungstreiber-Ausgangsschaltung.");
-  EXPECT_EQ(driver[4], " Das heißt, der Baustein eignet sich zum Anschluß von langen Übertragungswegen.");
+  EXPECT_EQ(driver[3],
+            " Die integrierte Schaltung besitzt eine Leitungstreiber-Ausgangsschaltung.");
+  EXPECT_EQ(driver[4],
+            " Das heißt, der Baustein eignet sich zum Anschluß von langen Übertragungswegen.");
 
   const std::vector<std::string> openCollector = NotesFor("'7406(30V)");
   const std::vector<std::string> openCollectorNotes = {
@@ -113,7 +123,8 @@ TEST(TtlFamilyInfo, LineDriverOpenCollectorAndPushPull) {
       " angegeben.",
   };
   ASSERT_EQ(openCollector.size(), 7u);
-  EXPECT_EQ(std::vector<std::string>(openCollector.begin() + 3, openCollector.end()), openCollectorNotes);
+  EXPECT_EQ(std::vector<std::string>(openCollector.begin() + 3, openCollector.end()),
+            openCollectorNotes);
   EXPECT_EQ(NotesFor("'7401(OC)").size(), 7u);
 
   const std::vector<std::string> pushPull = {
@@ -129,14 +140,14 @@ TEST(TtlFamilyInfo, LineDriverOpenCollectorAndPushPull) {
 
 TEST(Marks, PushPullAndSchmittPositionsAndLengths) {
   EXPECT_TRUE(sheets::HasPushPullMark("'740(GE)"));
-  EXPECT_TRUE(sheets::HasPushPullMark("'74(GE)"));    // 7 characters, mark at 4
-  EXPECT_FALSE(sheets::HasPushPullMark("'7(GE)"));    // mark at 3
+  EXPECT_TRUE(sheets::HasPushPullMark("'74(GE)"));  // 7 characters, mark at 4
+  EXPECT_FALSE(sheets::HasPushPullMark("'7(GE)"));  // mark at 3
   EXPECT_FALSE(sheets::HasPushPullMark("'74(GE"));
   EXPECT_TRUE(sheets::HasPushPullMark("'7400(GE)X"));
-  EXPECT_TRUE(sheets::HasSchmittMark("'74(S)"));      // 6 characters, mark at 4
-  EXPECT_TRUE(sheets::HasSchmittMark("'A(S)B"));      // mark at 3
-  EXPECT_FALSE(sheets::HasSchmittMark("'A(S)"));      // only 5 characters
-  EXPECT_FALSE(sheets::HasSchmittMark("(S)ABC"));     // mark at 1
+  EXPECT_TRUE(sheets::HasSchmittMark("'74(S)"));   // 6 characters, mark at 4
+  EXPECT_TRUE(sheets::HasSchmittMark("'A(S)B"));   // mark at 3
+  EXPECT_FALSE(sheets::HasSchmittMark("'A(S)"));   // only 5 characters
+  EXPECT_FALSE(sheets::HasSchmittMark("(S)ABC"));  // mark at 1
   EXPECT_FALSE(sheets::HasSchmittMark("'7414(s)"));
 }
 
