@@ -21,15 +21,20 @@ constexpr std::array<LineKind, 256> MakeKindTable() {
 constexpr std::array<LineKind, 256> kKindOfMark = MakeKindTable();
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return text::UpperAscii(x) == text::UpperAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return text::UpperAscii(x) == text::UpperAscii(y);
+         });
 }
 
 }  // namespace
 
-LineKind KindOfMark(char first) { return kKindOfMark[static_cast<unsigned char>(first)]; }
+LineKind KindOfMark(char first) {
+  return kKindOfMark[static_cast<unsigned char>(first)];
+}
 
-std::string LibraryFileName(std::string_view library) { return std::string(library) + ".dat"; }
+std::string LibraryFileName(std::string_view library) {
+  return std::string(library) + ".dat";
+}
 
 std::optional<std::string> FindFile(std::string_view name) {
   namespace fs = std::filesystem;

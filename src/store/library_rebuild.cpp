@@ -38,8 +38,10 @@ class FileWriter {
     while (ok_ && done < used_) {
       const ssize_t n = ::write(fd_, buffer_->data() + done, used_ - done);
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) ok_ = false;
-      else done += static_cast<std::size_t>(n);
+      if (n <= 0)
+        ok_ = false;
+      else
+        done += static_cast<std::size_t>(n);
     }
     used_ = 0;
   }
@@ -47,7 +49,8 @@ class FileWriter {
  private:
   int fd_;
   bool ok_ = true;
-  std::unique_ptr<std::array<char, kOutputBufferSize>> buffer_ = std::make_unique<std::array<char, kOutputBufferSize>>();
+  std::unique_ptr<std::array<char, kOutputBufferSize>> buffer_ =
+      std::make_unique<std::array<char, kOutputBufferSize>>();
   std::size_t used_ = 0;
 };
 
@@ -67,7 +70,8 @@ class RangeCopier {
   void Flush() {
     std::array<char, kCopyBlock> block;
     while (ok_ && from_ < to_) {
-      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to_ - from_));
+      const std::size_t want =
+          static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to_ - from_));
       const ssize_t n = ::pread(fd_, block.data(), want, static_cast<off_t>(from_));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
@@ -130,8 +134,8 @@ bool SyncDirectory(const std::string& directory) {
 }
 
 // Steps of the rebuild that write the temporary file; false on any failure.
-bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view recordText, std::string_view keyLine,
-                  const std::function<void()>& onDuplicate) {
+bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view recordText,
+                  std::string_view keyLine, const std::function<void()>& onDuplicate) {
   LineReader lines(backup);
   FileDescriptor raw(::open(backup.c_str(), O_RDONLY | O_CLOEXEC));
   if (!lines.IsOpen() || raw.get() < 0) return false;
@@ -162,7 +166,8 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
     while ((more = lines.ReadLine()) && !starts.IsFirstLine(lines.Current())) {
     }
     for (bool first = true; more; more = lines.ReadLine(), first = false) {
-      if ((first || starts.IsFirstLine(lines.Current())) && lines.Current() == keyLine) onDuplicate();
+      if ((first || starts.IsFirstLine(lines.Current())) && lines.Current() == keyLine)
+        onDuplicate();
       copier.Add(lines.LineStart(), lines.LineEnd());
     }
   }
@@ -170,7 +175,8 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
   struct stat info {};
   if (::fstat(raw.get(), &info) != 0) return false;
   const std::uint64_t textEnd = lines.LineEnd();
-  if (static_cast<std::uint64_t>(info.st_size) > textEnd) copier.Add(textEnd, static_cast<std::uint64_t>(info.st_size));
+  if (static_cast<std::uint64_t>(info.st_size) > textEnd)
+    copier.Add(textEnd, static_cast<std::uint64_t>(info.st_size));
   copier.Flush();
   out.Flush();
   return !lines.Failed() && copier.ok() && out.ok();
@@ -191,15 +197,17 @@ bool MayWrite(const std::string& path) {
   return ::access(target.c_str(), W_OK) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool RebuildLibrary(const std::string& backup, const std::string& library, std::string_view recordText,
-                    std::string_view keyLine, const std::function<void()>& onDuplicate) {
+bool RebuildLibrary(const std::string& backup, const std::string& library,
+                    std::string_view recordText, std::string_view keyLine,
+                    const std::function<void()>& onDuplicate) {
   struct stat libraryInfo {};
   if (::stat(library.c_str(), &libraryInfo) != 0) return false;
   std::string temp = library + ".tmp-XXXXXX";
   FileDescriptor fd(::mkstemp(temp.data()));
   if (fd.get() < 0) return false;
   const bool written = WriteRebuilt(backup, fd.get(), recordText, keyLine, onDuplicate) &&
-                       ::fchmod(fd.get(), libraryInfo.st_mode & 07777) == 0 && ::fsync(fd.get()) == 0;
+                       ::fchmod(fd.get(), libraryInfo.st_mode & 07777) == 0 &&
+                       ::fsync(fd.get()) == 0;
   if (!fd.Close() || !written || ::rename(temp.c_str(), library.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;

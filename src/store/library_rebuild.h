@@ -13,8 +13,9 @@ namespace store {
 // Only a record's first apostrophe line counts as its key; onDuplicate is called for
 // each later record that begins with keyLine. On success the new file has replaced
 // `library` with the library's permissions; on failure `library` is untouched.
-bool RebuildLibrary(const std::string& backup, const std::string& library, std::string_view recordText,
-                    std::string_view keyLine, const std::function<void()>& onDuplicate);
+bool RebuildLibrary(const std::string& backup, const std::string& library,
+                    std::string_view recordText, std::string_view keyLine,
+                    const std::function<void()>& onDuplicate);
 
 // A file that may be written, or for a missing file a directory that may be written to:
 // by permission for this process and by at least one write bit, so a file or directory

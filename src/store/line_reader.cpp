@@ -19,7 +19,8 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 
 struct LineReader::Impl {
   int fd = -1;
-  std::unique_ptr<std::array<char, kBufferSize>> buffer = std::make_unique<std::array<char, kBufferSize>>();
+  std::unique_ptr<std::array<char, kBufferSize>> buffer =
+      std::make_unique<std::array<char, kBufferSize>>();
   std::size_t pos = 0;
   std::size_t end = 0;
   std::uint64_t bufferOffset = 0;  // file offset of buffer[0]
@@ -119,14 +120,32 @@ LineReader::~LineReader() {
   delete impl_;
 }
 
-bool LineReader::IsOpen() const { return impl_->fd >= 0; }
-bool LineReader::ReadLine() { return impl_->ReadLine(); }
-std::string_view LineReader::Current() const { return impl_->current; }
-LineKind LineReader::CurrentKind() const { return impl_->kind; }
-bool LineReader::AtEnd() const { return impl_->atEnd; }
-bool LineReader::Failed() const { return impl_->failed; }
-std::uint64_t LineReader::LineStart() const { return impl_->lineStart; }
-std::uint64_t LineReader::LineEnd() const { return impl_->lineEnd; }
-bool LineReader::HasLineEnd() const { return impl_->hasLineEnd; }
+bool LineReader::IsOpen() const {
+  return impl_->fd >= 0;
+}
+bool LineReader::ReadLine() {
+  return impl_->ReadLine();
+}
+std::string_view LineReader::Current() const {
+  return impl_->current;
+}
+LineKind LineReader::CurrentKind() const {
+  return impl_->kind;
+}
+bool LineReader::AtEnd() const {
+  return impl_->atEnd;
+}
+bool LineReader::Failed() const {
+  return impl_->failed;
+}
+std::uint64_t LineReader::LineStart() const {
+  return impl_->lineStart;
+}
+std::uint64_t LineReader::LineEnd() const {
+  return impl_->lineEnd;
+}
+bool LineReader::HasLineEnd() const {
+  return impl_->hasLineEnd;
+}
 
 }  // namespace store

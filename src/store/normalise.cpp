@@ -21,7 +21,8 @@ struct Rewrite {
 };
 
 void Apply(std::string& t, const Rewrite& step) {
-  if (HasAt(t, step.at, step.word)) t = std::string(step.lead) + std::string(Slice(t, step.from, step.to));
+  if (HasAt(t, step.at, step.word))
+    t = std::string(step.lead) + std::string(Slice(t, step.from, step.to));
 }
 
 void ApplyAll(std::string& t, std::span<const Rewrite> steps) {
@@ -82,7 +83,9 @@ void RuleT(std::string& t) {
   TrimLetters(t, 4);
 }
 
-void RuleS(std::string& t) { TrimLetters(t, 3); }
+void RuleS(std::string& t) {
+  TrimLetters(t, 3);
+}
 
 constexpr std::array<Rewrite, 3> kMotorolaSteps{{
     {1, "MC", "", 3, 11},
@@ -90,11 +93,15 @@ constexpr std::array<Rewrite, 3> kMotorolaSteps{{
     {3, "68", "", 3, 11},
 }};
 
-void RuleM(std::string& t) { ApplyAll(t, kMotorolaSteps); }
+void RuleM(std::string& t) {
+  ApplyAll(t, kMotorolaSteps);
+}
 
 constexpr Rewrite kRockwellPrefix{1, "R", "", 2, 8};
 
-void RuleR(std::string& t) { Apply(t, kRockwellPrefix); }
+void RuleR(std::string& t) {
+  Apply(t, kRockwellPrefix);
+}
 
 // Japanese transistors typed without their "2S": C945 is 2SC945.
 constexpr std::string_view kJapaneseLetters = "ABCD";

@@ -8,24 +8,29 @@ namespace {
 
 using text::Slice;
 
-bool IsPinCountLine(LineKind kind) { return kind == LineKind::PinCount || kind == LineKind::PinCountNoLabels; }
+bool IsPinCountLine(LineKind kind) {
+  return kind == LineKind::PinCount || kind == LineKind::PinCountNoLabels;
+}
 
 // Every apostrophe line in a row passes through FunctionLine, so the last one is the
 // function line; the matching line is stored once more in its own entry.
 void ReadApostropheLines(LineReader& file, ComponentRecord& record) {
-  record.NameLineCount = static_cast<std::int16_t>(std::clamp<int>(record.NameLineCount, 1, kNameLineCapacity));
+  record.NameLineCount =
+      static_cast<std::int16_t>(std::clamp<int>(record.NameLineCount, 1, kNameLineCapacity));
   while (file.CurrentKind() == LineKind::Apostrophe) {
     record.NameLines[record.NameLineCount] = file.Current();
     record.FunctionLine = file.Current();
     file.ReadLine();
-    if (file.CurrentKind() == LineKind::Apostrophe && record.NameLineCount < kNameLineCapacity) ++record.NameLineCount;
+    if (file.CurrentKind() == LineKind::Apostrophe && record.NameLineCount < kNameLineCapacity)
+      ++record.NameLineCount;
   }
 }
 
 // The line after the function line, whatever its mark: characters 2..5 hold the count.
 void ReadPartsLine(std::string_view line, ComponentRecord& record) {
   const auto count = ReadWholeNumber(Slice(line, 2, 5)).value_or(0);
-  record.PartsPerPackage = static_cast<std::int16_t>(std::min<std::int64_t>(count < 0 ? -count : count, INT16_MAX));
+  record.PartsPerPackage =
+      static_cast<std::int16_t>(std::min<std::int64_t>(count < 0 ? -count : count, INT16_MAX));
   record.PartsUnstated = record.PartsPerPackage == 0;
   if (record.PartsUnstated) record.PartsPerPackage = 1;
 }

@@ -11,8 +11,9 @@ namespace {
 void AppendText(std::string& out, std::string_view text) {
   const std::size_t from = out.size();
   out.append(text);
-  std::replace_if(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
-                  [](char c) { return c == '\n' || c == kEndOfText; }, ' ');
+  std::replace_if(
+      out.begin() + static_cast<std::ptrdiff_t>(from), out.end(),
+      [](char c) { return c == '\n' || c == kEndOfText; }, ' ');
 }
 
 void WriteLine(std::string& out, std::string_view line) {
@@ -34,9 +35,13 @@ std::string ApostropheLine(std::string_view line) {
   return out;
 }
 
-void WriteApostropheLine(std::string& out, std::string_view line) { WriteLine(out, ApostropheLine(line)); }
+void WriteApostropheLine(std::string& out, std::string_view line) {
+  WriteLine(out, ApostropheLine(line));
+}
 
-bool IsDesignation(std::string_view line) { return !line.empty() && line != "'"; }
+bool IsDesignation(std::string_view line) {
+  return !line.empty() && line != "'";
+}
 
 int WrittenPartsCount(const ComponentRecord& record) {
   if (record.PartsUnstated) return 0;

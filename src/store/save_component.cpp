@@ -17,7 +17,9 @@ constexpr int kErrorDuplicateDesignation = 17;
 constexpr int kErrorBackupFailed = 18;
 
 // The library file as it exists (in any case of its name), else the name to create.
-std::string ExistingOrNew(const std::string& name) { return FindFile(name).value_or(name); }
+std::string ExistingOrNew(const std::string& name) {
+  return FindFile(name).value_or(name);
+}
 
 bool CanOpenForReading(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -79,8 +81,9 @@ void SaveComponent(screen::Ui& ui, Session& session) {
   } else {
     WriteRecord(recordText, record);
   }
-  const bool saved = RebuildLibrary(backupFile, libraryFile, recordText, session.KeyLine.view(),
-                                    [&] { screen::ShowError(ui, kErrorDuplicateDesignation, german); });
+  const bool saved =
+      RebuildLibrary(backupFile, libraryFile, recordText, session.KeyLine.view(),
+                     [&] { screen::ShowError(ui, kErrorDuplicateDesignation, german); });
   if (!saved) {
     EndWithError(ui, kErrorCannotCreateFile, german);
     return;

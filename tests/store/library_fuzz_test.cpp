@@ -42,7 +42,8 @@ std::size_t ReadEveryRecord(std::string_view name) {
 // A file in memory, reached by a path, so a hundred thousand inputs cost no disk work.
 class MemoryFile {
  public:
-  MemoryFile() : fd_(memfd_create("library", MFD_CLOEXEC)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
+  MemoryFile()
+      : fd_(memfd_create("library", MFD_CLOEXEC)), path_("/proc/self/fd/" + std::to_string(fd_)) {}
   ~MemoryFile() { close(fd_); }
   MemoryFile(const MemoryFile&) = delete;
   MemoryFile& operator=(const MemoryFile&) = delete;
@@ -61,8 +62,11 @@ std::string ValidLibrary() {
   std::string lines;
   lines += store_testing::CrLf({"'7400'", "'74LS00'", "'NAND'", "$ -4", "%DIL", "&Vier", "#14"});
   for (int pin = 1; pin <= 14; ++pin) lines += "INPUT 'A" + std::to_string(pin) + "'\r\n";
-  lines += store_testing::CrLf({"'BC547'", "", "$ 0", "&a", "&b", "%TO-92", "\xF7" "3", "'X'", "'Y'", "$ 1", "#99",
-                                "a", "b", "'Z'", "$ 2", "%SIL", "#1", "c"});
+  lines +=
+      store_testing::CrLf({"'BC547'", "", "$ 0", "&a", "&b", "%TO-92",
+                           "\xF7"
+                           "3",
+                           "'X'", "'Y'", "$ 1", "#99", "a", "b", "'Z'", "$ 2", "%SIL", "#1", "c"});
   return lines;
 }
 
@@ -71,7 +75,8 @@ TEST(LibraryFuzz, RandomBytesAndDamagedFilesReadToTheirEnd) {
   std::mt19937 random(20240611);
   const std::string valid = ValidLibrary();
   // Bytes that steer the reader: line ends, marks and digits, end of text.
-  constexpr char kInteresting[] = {'\r', '\n', '\'', '$', '%', '&', '#', '\xF7', '\x1A', '9', '-', ' ', '\0'};
+  constexpr char kInteresting[] = {'\r',   '\n',   '\'', '$', '%', '&', '#',
+                                   '\xF7', '\x1A', '9',  '-', ' ', '\0'};
   constexpr int kInputs = 100'000;
   for (int input = 0; input < kInputs; ++input) {
     std::string bytes;
@@ -79,7 +84,8 @@ TEST(LibraryFuzz, RandomBytesAndDamagedFilesReadToTheirEnd) {
       case 0: {  // random bytes, biased towards the ones that matter
         const std::size_t size = random() % 200;
         for (std::size_t i = 0; i < size; ++i)
-          bytes.push_back(random() % 2 ? kInteresting[random() % sizeof kInteresting] : static_cast<char>(random()));
+          bytes.push_back(random() % 2 ? kInteresting[random() % sizeof kInteresting]
+                                       : static_cast<char>(random()));
         break;
       }
       case 1:  // a valid file cut anywhere
@@ -87,7 +93,8 @@ TEST(LibraryFuzz, RandomBytesAndDamagedFilesReadToTheirEnd) {
         break;
       default: {  // a valid file with a few bytes changed, then cut
         bytes = valid;
-        for (int n = 0; n < 4; ++n) bytes[random() % bytes.size()] = kInteresting[random() % sizeof kInteresting];
+        for (int n = 0; n < 4; ++n)
+          bytes[random() % bytes.size()] = kInteresting[random() % sizeof kInteresting];
         bytes.resize(random() % (bytes.size() + 1));
         break;
       }

@@ -1,10 +1,9 @@
-#include "store/library_file.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "store/library_file.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,11 +40,20 @@ TEST(LineReader, CrLfAndLfReadTheSame) {
 
 TEST(LineReader, LineKindsByFirstCharacterAndEmptyLinesTakeThePreviousKind) {
   TempDir dir;
-  dir.Write("k.dat", "'A'\n\n&x\n\n\xF7" "3\n\n#4\nlabel\n\n");
-  const std::vector<ReadLine> expected{
-      {"'A'", LineKind::Apostrophe}, {"", LineKind::Apostrophe},      {"&x", LineKind::Extra},
-      {"", LineKind::Extra},         {"\xF7" "3", LineKind::PinCountNoLabels}, {"", LineKind::PinCountNoLabels},
-      {"#4", LineKind::PinCount},    {"label", LineKind::Other},      {"", LineKind::Other}};
+  dir.Write("k.dat",
+            "'A'\n\n&x\n\n\xF7"
+            "3\n\n#4\nlabel\n\n");
+  const std::vector<ReadLine> expected{{"'A'", LineKind::Apostrophe},
+                                       {"", LineKind::Apostrophe},
+                                       {"&x", LineKind::Extra},
+                                       {"", LineKind::Extra},
+                                       {"\xF7"
+                                        "3",
+                                        LineKind::PinCountNoLabels},
+                                       {"", LineKind::PinCountNoLabels},
+                                       {"#4", LineKind::PinCount},
+                                       {"label", LineKind::Other},
+                                       {"", LineKind::Other}};
   EXPECT_EQ(ReadAll("k.dat"), expected);
 }
 
@@ -53,7 +61,8 @@ TEST(LineReader, CutsLongLinesAt255AndSkipsTheirRest) {
   TempDir dir;
   const std::string exact(255, 'x');
   const std::string longer = "'" + std::string(299, 'y');
-  dir.Write("long.dat", exact + "\r\n" + longer + "\r\n" + "next\r\n" + std::string(256, 'z') + "\r\n");
+  dir.Write("long.dat",
+            exact + "\r\n" + longer + "\r\n" + "next\r\n" + std::string(256, 'z') + "\r\n");
   const auto lines = ReadAll("long.dat");
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0].text, exact);
@@ -70,7 +79,8 @@ TEST(LineReader, LinesAcrossBufferBoundariesAndAHugeLine) {
   std::string content;
   std::vector<std::string> expected;
   for (int i = 0; content.size() < 200'000; ++i) {
-    std::string line = "L" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'a' + i % 26);
+    std::string line =
+        "L" + std::to_string(i) + std::string(static_cast<std::size_t>(i % 300), 'a' + i % 26);
     content += line + (i % 2 ? "\r\n" : "\n");
     expected.push_back(line.substr(0, 255));
   }
@@ -79,15 +89,19 @@ TEST(LineReader, LinesAcrossBufferBoundariesAndAHugeLine) {
   dir.Write("big.dat", content);
   const auto lines = ReadAll("big.dat");
   ASSERT_EQ(lines.size(), expected.size());
-  for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i].text, expected[i]) << "line " << i;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    ASSERT_EQ(lines[i].text, expected[i]) << "line " << i;
 }
 
 TEST(LineReader, Code26EndsTheText) {
   TempDir dir;
-  dir.Write("eof.dat", "'A'\r\n$ 1\r\npart\x1A" "after\r\n'B'\r\n");
+  dir.Write("eof.dat",
+            "'A'\r\n$ 1\r\npart\x1A"
+            "after\r\n'B'\r\n");
   dir.Write("eol.dat", "'A'\r\n\x1A'B'\r\n");
-  EXPECT_EQ(ReadAll("eof.dat"),
-            (std::vector<ReadLine>{{"'A'", LineKind::Apostrophe}, {"$ 1", LineKind::Parts}, {"part", LineKind::Other}}));
+  EXPECT_EQ(ReadAll("eof.dat"), (std::vector<ReadLine>{{"'A'", LineKind::Apostrophe},
+                                                       {"$ 1", LineKind::Parts},
+                                                       {"part", LineKind::Other}}));
   EXPECT_EQ(ReadAll("eol.dat"), (std::vector<ReadLine>{{"'A'", LineKind::Apostrophe}}));
 }
 
@@ -143,6 +157,8 @@ TEST(FindFile, OnlyPlainNamesAreLookedUpWithoutRegardToCase) {
   EXPECT_EQ(store::FindFile("sub/a.dat"), std::nullopt);
 }
 
-TEST(LibraryFileName, IsTheLibraryNameWithDat) { EXPECT_EQ(store::LibraryFileName("DEVNEU"), "DEVNEU.dat"); }
+TEST(LibraryFileName, IsTheLibraryNameWithDat) {
+  EXPECT_EQ(store::LibraryFileName("DEVNEU"), "DEVNEU.dat");
+}
 
 }  // namespace

@@ -13,39 +13,56 @@ struct Row {
 };
 
 constexpr Row kTable[] = {
-    {"CMOS", "CD4011BE", "4011"},     {"CMOS", "HEF4011BP", "4011"},     {"CMOS", "F4011", "4011"},
-    {"CMOS", "TC5011", "4011"},       {"CMOS", "MC14011BCP", "14011"},   {"TTL", "SN74LS00N", "74LS00"},
-    {"TTL", "SN5400J", "7400"},       {"TTL", "54LS00", "74LS00"},       {"TTL", "DM7400N", "7400"},
-    {"TTL", "N7400", "7400"},         {"TTL", "132", "74132"},           {"TTL", "7400", "7400"},
-    {"TTL", "0", "0"},                {"TTL", "74LS0?", "74LS0"},        {"SEMI", "BC547B", "BC547"},
-    {"SEMI", "BUZ", "BUZ"},           {"MOTOROLA", "MC68000", "68000"},  {"MOTOROLA", "XC68020", "68020"},
-    {"ROCKWELL", "R6502", "6502"},    {"DEVNEU", "C945", "2SC945"},      {"DEVNEU", "CA3140", "CA3140"},
+    {"CMOS", "CD4011BE", "4011"},
+    {"CMOS", "HEF4011BP", "4011"},
+    {"CMOS", "F4011", "4011"},
+    {"CMOS", "TC5011", "4011"},
+    {"CMOS", "MC14011BCP", "14011"},
+    {"TTL", "SN74LS00N", "74LS00"},
+    {"TTL", "SN5400J", "7400"},
+    {"TTL", "54LS00", "74LS00"},
+    {"TTL", "DM7400N", "7400"},
+    {"TTL", "N7400", "7400"},
+    {"TTL", "132", "74132"},
+    {"TTL", "7400", "7400"},
+    {"TTL", "0", "0"},
+    {"TTL", "74LS0?", "74LS0"},
+    {"SEMI", "BC547B", "BC547"},
+    {"SEMI", "BUZ", "BUZ"},
+    {"MOTOROLA", "MC68000", "68000"},
+    {"MOTOROLA", "XC68020", "68020"},
+    {"ROCKWELL", "R6502", "6502"},
+    {"DEVNEU", "C945", "2SC945"},
+    {"DEVNEU", "CA3140", "CA3140"},
     {"ANALOG", "LM741CN", "LM741CN"},
 };
 
 TEST(NormaliseType, TableOfLibrariesAndTypedTexts) {
   for (const Row& row : kTable) {
-    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(), std::string("'") + row.result)
+    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(),
+              std::string("'") + row.result)
         << row.library << " " << row.typed;
   }
 }
 
 TEST(NormaliseType, FurtherRulesOfTheLibraries) {
   constexpr Row kMore[] = {
-      {"CMOS", "HCF4017BE", "4017"},  {"CMOS", "M4011", "4011"},     {"CMOS", "MC4011", "4011"},
-      {"TTL", "4999", "744999"},      {"TTL", "5000", "5000"},       {"TTL", "-5", "-5"},
-      {"TTL", "SN74S00", "74S00"},    {"TTL", "XY7400", "7400"},     {"TTL", "AB5400", "7400"},
-      {"DEVNEU", "A1015", "2SA1015"}, {"DEVNEU", "D669", "2SD669"},  {"DEVNEU", "E12", "E12"},
-      {"INTEL", "D8080A", "D8080A"},  {"ZILOG", "Z80", "Z80"},       {"ROCKWELL", "6502", "6502"},
+      {"CMOS", "HCF4017BE", "4017"},  {"CMOS", "M4011", "4011"},    {"CMOS", "MC4011", "4011"},
+      {"TTL", "4999", "744999"},      {"TTL", "5000", "5000"},      {"TTL", "-5", "-5"},
+      {"TTL", "SN74S00", "74S00"},    {"TTL", "XY7400", "7400"},    {"TTL", "AB5400", "7400"},
+      {"DEVNEU", "A1015", "2SA1015"}, {"DEVNEU", "D669", "2SD669"}, {"DEVNEU", "E12", "E12"},
+      {"INTEL", "D8080A", "D8080A"},  {"ZILOG", "Z80", "Z80"},      {"ROCKWELL", "6502", "6502"},
   };
   for (const Row& row : kMore) {
-    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(), std::string("'") + row.result)
+    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(),
+              std::string("'") + row.result)
         << row.library << " " << row.typed;
   }
 }
 
 TEST(NormaliseType, TypedTextIsCutToTwentyCharactersBeforeAnyRule) {
-  EXPECT_EQ(store::NormaliseType("'ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ANALOG").view(), "'ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(store::NormaliseType("'ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ANALOG").view(),
+            "'ABCDEFGHIJKLMNOPQRST");
   // The cut leaves "12345678901234567890"; too big for the TTL number rule.
   EXPECT_EQ(store::NormaliseType("'123456789012345678901", "TTL").view(), "'12345678901234567890");
   EXPECT_EQ(store::NormaliseType("'", "CMOS").view(), "'");

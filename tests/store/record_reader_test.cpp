@@ -22,7 +22,9 @@ std::vector<std::string> Pins(int count, const std::string& stem = "PIN ") {
 }
 
 std::vector<std::string> WorkedExample() {
-  std::vector<std::string> lines{"'7400'", "'74LS00'", "'NAND-GATTER'", "$ -4", "%DIL", "&Vier NAND mit je 2 Eingaengen", "#14"};
+  std::vector<std::string> lines{"'7400'", "'74LS00'", "'NAND-GATTER'",
+                                 "$ -4",   "%DIL",     "&Vier NAND mit je 2 Eingaengen",
+                                 "#14"};
   for (const auto& pin : Pins(14)) lines.push_back(pin);
   return lines;
 }
@@ -46,7 +48,8 @@ TEST(ReadRecordRest, WorkedExampleFieldByField) {
   EXPECT_EQ(record.ExtraLines[1], "Vier NAND mit je 2 Eingaengen");
   EXPECT_TRUE(record.ExtraLines[2].empty());
   EXPECT_EQ(record.PinCount, 14);
-  for (int pin = 1; pin <= 14; ++pin) EXPECT_EQ(record.PinLabels[pin], "PIN " + std::to_string(pin));
+  for (int pin = 1; pin <= 14; ++pin)
+    EXPECT_EQ(record.PinLabels[pin], "PIN " + std::to_string(pin));
   for (int pin = 15; pin <= 70; ++pin) EXPECT_EQ(record.PinLabels[pin], "NC");
 }
 
@@ -64,7 +67,8 @@ TEST(ReadRecordRest, StandsOnTheRecordsLastLine) {
 
 TEST(ReadRecordRest, LongFunctionLineAndDesignationsAreCut) {
   const std::string function = "'" + std::string(80, 'F') + "'";
-  const ComponentRecord record = ReadLines({"'" + std::string(21, 'D') + "'", function, "$ 1", "#2", "a", "b"});
+  const ComponentRecord record =
+      ReadLines({"'" + std::string(21, 'D') + "'", function, "$ 1", "#2", "a", "b"});
   EXPECT_EQ(record.NameLines[1], "'" + std::string(18, 'D'));
   EXPECT_EQ(record.NameLines[2], function.substr(0, 19));
   EXPECT_EQ(record.FunctionLine, function.substr(0, 66));
@@ -79,9 +83,9 @@ struct PartsCase {
 
 TEST(ReadRecordRest, PartsLinesAndWhatTheyWriteBack) {
   constexpr PartsCase kCases[] = {
-      {"$ 0", 1, true, "$ 0"},    {"$ 1", 1, false, "$ 1"},  {"$ -4", 4, false, "$ -4"},
-      {"$ 4", 4, false, "$ -4"},  {"$ x", 1, true, "$ 0"},   {"$-12", 12, false, "$ -12"},
-      {"$", 1, true, "$ 0"},      {"$ 4 ", 1, true, "$ 0"},
+      {"$ 0", 1, true, "$ 0"},   {"$ 1", 1, false, "$ 1"}, {"$ -4", 4, false, "$ -4"},
+      {"$ 4", 4, false, "$ -4"}, {"$ x", 1, true, "$ 0"},  {"$-12", 12, false, "$ -12"},
+      {"$", 1, true, "$ 0"},     {"$ 4 ", 1, true, "$ 0"},
   };
   for (const PartsCase& c : kCases) {
     const ComponentRecord record = ReadLines({"'X'", "'F'", c.line, "%DIL", "#1", "a"});
@@ -92,47 +96,63 @@ TEST(ReadRecordRest, PartsLinesAndWhatTheyWriteBack) {
 }
 
 TEST(ReadRecordRest, PinCountLinesReadTwoCharacters) {
-  constexpr std::pair<const char*, int> kCases[] = {{"#8", 8}, {"# 8", 8}, {"#100", 10}, {"#x", 0}, {"#", 0}};
+  constexpr std::pair<const char*, int> kCases[] = {
+      {"#8", 8}, {"# 8", 8}, {"#100", 10}, {"#x", 0}, {"#", 0}};
   for (const auto& [line, pins] : kCases) {
     auto lines = std::vector<std::string>{"'X'", "'F'", "$ 1", line};
     for (const auto& pin : Pins(12)) lines.push_back(pin);
     const ComponentRecord record = ReadLines(lines);
     EXPECT_EQ(record.PinCount, pins) << line;
-    for (int pin = 1; pin <= pins; ++pin) EXPECT_EQ(record.PinLabels[pin], "PIN " + std::to_string(pin)) << line;
+    for (int pin = 1; pin <= pins; ++pin)
+      EXPECT_EQ(record.PinLabels[pin], "PIN " + std::to_string(pin)) << line;
     EXPECT_EQ(record.PinLabels[pins + 1], "NC") << line;
   }
 }
 
 TEST(ReadRecordRest, NoPackageLineGivesDil) {
-  const ComponentRecord record = ReadLines({"'X'", "'F'", "$ 1", "&extra", "\xF7" "2"});
+  const ComponentRecord record = ReadLines({"'X'", "'F'", "$ 1", "&extra",
+                                            "\xF7"
+                                            "2"});
   EXPECT_EQ(record.Package, "DIL");
   EXPECT_EQ(record.ExtraLines[1], "extra");
 }
 
 TEST(ReadRecordRest, EmptyFunctionLine) {
-  const ComponentRecord record = ReadLines({"'7400'", "'7401'", "", "$ 1", "%DIP", "\xF7" "2"});
+  const ComponentRecord record = ReadLines({"'7400'", "'7401'", "", "$ 1", "%DIP",
+                                            "\xF7"
+                                            "2"});
   EXPECT_EQ(record.NameLineCount, 3);
   EXPECT_TRUE(record.FunctionLine.empty());
   EXPECT_EQ(record.NameLines[2], "'7401'");
   EXPECT_TRUE(record.NameLines[3].empty());
   EXPECT_EQ(record.Package, "DIP");
-  EXPECT_EQ(WrittenLines(record), (std::vector<std::string>{"'7400'", "'7401'", "", "$ 1", "%DIP", "\xF7" "2"}));
+  EXPECT_EQ(WrittenLines(record), (std::vector<std::string>{"'7400'", "'7401'", "", "$ 1", "%DIP",
+                                                            "\xF7"
+                                                            "2"}));
 }
 
 TEST(ReadRecordRest, NoLabelsMarkWithThreePins) {
-  const ComponentRecord record = ReadLines({"'X'", "'F'", "$ 1", "%TO-92", "\xF7" "3", "'NEXT'"});
+  const ComponentRecord record = ReadLines({"'X'", "'F'", "$ 1", "%TO-92",
+                                            "\xF7"
+                                            "3",
+                                            "'NEXT'"});
   EXPECT_EQ(record.PinCount, 3);
   for (int pin = 1; pin <= 3; ++pin) EXPECT_TRUE(record.PinLabels[pin].empty());
   for (int pin = 4; pin <= 70; ++pin) EXPECT_EQ(record.PinLabels[pin], "NC");
   // The glyph that Latin-1 shows for byte 247 is byte 246 in code page 437: no pin-count line.
-  const ComponentRecord glyph = ReadLines({"'X'", "'F'", "$ 1", "\xF6" "3", "#1", "a"});
+  const ComponentRecord glyph = ReadLines({"'X'", "'F'", "$ 1",
+                                           "\xF6"
+                                           "3",
+                                           "#1", "a"});
   EXPECT_EQ(glyph.PinCount, 1);
 }
 
 TEST(ReadRecordRest, TwentyThreeCharacterDesignationComesBackAsNineteen) {
   const std::string designation = "'" + std::string(21, 'Q') + "'";
   ASSERT_EQ(designation.size(), 23u);
-  const ComponentRecord record = ReadLines({designation, "'F'", "$ 1", "%DIL", "\xF7" "2"});
+  const ComponentRecord record = ReadLines({designation, "'F'", "$ 1", "%DIL",
+                                            "\xF7"
+                                            "2"});
   EXPECT_EQ(WrittenLines(record).at(0), designation.substr(0, 19));
 }
 
@@ -159,15 +179,17 @@ TEST(ReadRecordRest, PackageLineAfterAnAdditionalLineIsPassedOver) {
 
 TEST(ReadRecordRest, FieldCapacitiesWhenRead) {
   const ComponentRecord record =
-      ReadLines({"'X'", "'F'", "$ 1", "%ABCDEFGHIJK", "&" + std::string(90, 'e'), "#1", std::string(40, 'l')});
+      ReadLines({"'X'", "'F'", "$ 1", "%ABCDEFGHIJK", "&" + std::string(90, 'e'), "#1",
+                 std::string(40, 'l')});
   EXPECT_EQ(record.Package, "ABCDEFGH");
   EXPECT_EQ(record.ExtraLines[1], std::string(75, 'e'));
   EXPECT_EQ(record.PinLabels[1], std::string(25, 'l'));
 }
 
 TEST(ReadRecordRest, FileEndingInTheHeaderGivesTwoEmptyPins) {
-  for (const auto& lines : {std::vector<std::string>{"'X'", "'F'", "$ 2", "%DIL", "&a"},
-                            std::vector<std::string>{"'X'", "'F'"}, std::vector<std::string>{"'X'"}}) {
+  for (const auto& lines :
+       {std::vector<std::string>{"'X'", "'F'", "$ 2", "%DIL", "&a"},
+        std::vector<std::string>{"'X'", "'F'"}, std::vector<std::string>{"'X'"}}) {
     const ComponentRecord record = ReadLines(lines);
     EXPECT_EQ(record.PinCount, 2);
     EXPECT_TRUE(record.PinLabels[1].empty());
@@ -212,7 +234,9 @@ TEST(ReadRecordRest, MorePinsThanTheTableReadsAndDropsTheRest) {
 TEST(ReadRecordRest, ManyApostropheLinesStopAt152) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 200; ++i) lines.push_back("'T" + std::to_string(i) + "'");
-  lines.insert(lines.end(), {"$ 1", "\xF7" "2"});
+  lines.insert(lines.end(), {"$ 1",
+                             "\xF7"
+                             "2"});
   const ComponentRecord record = ReadLines(lines);
   EXPECT_EQ(record.NameLineCount, 152);
   EXPECT_EQ(record.NameLines[151], "'T151'");

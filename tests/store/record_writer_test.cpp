@@ -35,15 +35,18 @@ ComponentRecord SmallRecord() {
 }
 
 TEST(WriteRecord, WorkedExampleLineByLine) {
-  std::vector<std::string> lines{"'7400'", "'74LS00'", "'NAND-GATTER'", "$ -4", "%DIL", "&Vier NAND", "#14"};
-  for (int pin = 1; pin <= 14; ++pin) lines.push_back(pin == 7 ? "POWER 'GND'" : "PIN " + std::to_string(pin));
+  std::vector<std::string> lines{"'7400'",     "'74LS00'", "'NAND-GATTER'", "$ -4", "%DIL",
+                                 "&Vier NAND", "#14"};
+  for (int pin = 1; pin <= 14; ++pin)
+    lines.push_back(pin == 7 ? "POWER 'GND'" : "PIN " + std::to_string(pin));
   EXPECT_EQ(WrittenLines(ReadLines(lines)), lines);
 }
 
 TEST(WriteRecord, EveryLineEndsWithCrLf) {
   std::string out = "before\r\n";
   store::WriteRecord(out, SmallRecord());
-  EXPECT_EQ(out, "before\r\n'4011'\r\n'NAND'\r\n$ -4\r\n%DIL\r\n#3\r\nINPUT 'A'\r\n\r\nOUTPUT 'Y'\r\n");
+  EXPECT_EQ(out,
+            "before\r\n'4011'\r\n'NAND'\r\n$ -4\r\n%DIL\r\n#3\r\nINPUT 'A'\r\n\r\nOUTPUT 'Y'\r\n");
 }
 
 TEST(WriteRecord, AllLabelsEmptyWritesTheNoLabelsLine) {
@@ -51,7 +54,9 @@ TEST(WriteRecord, AllLabelsEmptyWritesTheNoLabelsLine) {
   record.PinLabels.Fill(1, 3, store::PinLabel{});
   record.PinLabels[4] = "beyond the pins";
   const auto lines = WrittenLines(record);
-  EXPECT_EQ(lines.back(), "\xF7" "3");
+  EXPECT_EQ(lines.back(),
+            "\xF7"
+            "3");
   EXPECT_EQ(lines.size(), 5u);
 }
 
@@ -80,7 +85,8 @@ TEST(WriteRecord, LabelBeginningWithAnApostropheGetsABlankInFront) {
   record.PinLabels[2] = "'Q'";
   const auto lines = WrittenLines(record);
   EXPECT_EQ(lines.at(6), " 'Q'");
-  for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_FALSE(lines[i].starts_with('\'')) << lines[i];
+  for (std::size_t i = 2; i < lines.size(); ++i)
+    EXPECT_FALSE(lines[i].starts_with('\'')) << lines[i];
 
   // Read back, the label stays a label and the search finds no designation in it.
   std::vector<std::string> file = lines;
@@ -116,7 +122,9 @@ TEST(WriteRecord, EmptyFunctionLineWithoutDesignationStaysAnApostropheLine) {
 
 TEST(WriteRecord, LineFeedAndEndOfTextNeverReachTheFile) {
   ComponentRecord record = SmallRecord();
-  record.ExtraLines[1] = "one\ntwo\x1A" "three";
+  record.ExtraLines[1] =
+      "one\ntwo\x1A"
+      "three";
   record.PinLabels[1] = "A\nB";
   const auto lines = WrittenLines(record);
   EXPECT_EQ(lines.at(4), "&one two three");
@@ -130,17 +138,23 @@ TEST(WriteRecord, MorePinsThanTheTableWritesTheCountAndTheLabelsItHas) {
   EXPECT_EQ(lines.at(4), "#99");
   EXPECT_EQ(lines.size(), 5u + 70u);
   record.PinCount = -3;
-  EXPECT_EQ(WrittenLines(record).back(), "\xF7" "-3");
+  EXPECT_EQ(WrittenLines(record).back(),
+            "\xF7"
+            "-3");
 }
 
 // Reading any record in the writer's layout and writing it again gives the same lines.
 TEST(WriteRecord, RecordsInTheWritersLayoutComeBackLineForLine) {
   const std::vector<std::vector<std::string>> records{
-      {"'4011'", "'NAND'", "$ 0", "%DIL", "\xF7" "14"},
-      {"'BC547'", "'BC548'", "'BC549'", "'NPN-TRANSISTOR'", "$ 1", "%TO-92", "&Universal", "&Klein", "#3", "E", "B",
-       "C"},
+      {"'4011'", "'NAND'", "$ 0", "%DIL",
+       "\xF7"
+       "14"},
+      {"'BC547'", "'BC548'", "'BC549'", "'NPN-TRANSISTOR'", "$ 1", "%TO-92", "&Universal", "&Klein",
+       "#3", "E", "B", "C"},
       {"'X'", "", "$ -2", "%", "#2", "", "b"},
-      {"'ONLYFUNC'", "$ 1", "%SIL", "\xF7" "0"},
+      {"'ONLYFUNC'", "$ 1", "%SIL",
+       "\xF7"
+       "0"},
       {"'Z'", "'F'", "$ -70", "%DIL", "#4", "$ dollar", "% per", "& and", "# hash"},
   };
   for (const auto& lines : records) {

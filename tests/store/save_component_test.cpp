@@ -32,8 +32,10 @@ std::string Written(const ComponentRecord& record) {
 // Three records of a TTL file; the first lists '74LS00' among its comparable types, the
 // last has LF line ends, a long line and a label that is no designation.
 const std::string kFirst = CrLf({"'7400'", "'74LS00'", "'NAND'", "$ -4", "%DIL", "#2", "A", "B"});
-const std::string kMiddle = CrLf({"'74LS00'", "'74HC00'", "'NAND LS'", "$ -4", "%DIL", "#3", "IN 'A'", "", "OUT 'Y'"});
-const std::string kLast = "'7402'\n'NOR'\n$ -4\n%DIP\n&" + std::string(300, 'x') + "\n#1\n'74LS00' no key\n";
+const std::string kMiddle =
+    CrLf({"'74LS00'", "'74HC00'", "'NAND LS'", "$ -4", "%DIL", "#3", "IN 'A'", "", "OUT 'Y'"});
+const std::string kLast =
+    "'7402'\n'NOR'\n$ -4\n%DIP\n&" + std::string(300, 'x') + "\n#1\n'74LS00' no key\n";
 
 // One save run: a scripted console that answers every box, and the boxes it saw.
 class SaveTest : public ::testing::Test {
@@ -76,7 +78,8 @@ class SaveTest : public ::testing::Test {
 
   std::vector<std::string> LeftoverFiles() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -94,7 +97,9 @@ TEST_F(SaveTest, NewComponentIntoAMissingFile) {
   Save();
   EXPECT_EQ(boxes, std::vector<std::string>{"N3"});
   EXPECT_EQ(dir.Read("TTL.dat"), Written(session.Record));
-  EXPECT_EQ(dir.Read("TTL.dat"), CrLf({"'74181'", "", "$ 0", "%?", "\xF7" "0"}));
+  EXPECT_EQ(dir.Read("TTL.dat"), CrLf({"'74181'", "", "$ 0", "%?",
+                                       "\xF7"
+                                       "0"}));
   EXPECT_TRUE(dir.Exists("TTL.bak"));
   EXPECT_EQ(dir.Read("TTL.bak"), "");
   EXPECT_EQ(session.KeyLine, "'74181'");
@@ -121,7 +126,8 @@ TEST_F(SaveTest, SavingTwiceWithANewFirstDesignationKeepsOneCopy) {
   session.Record.NameLines[1] = "'74LS00A'";
   Save();
   EXPECT_EQ(dir.Read("TTL.dat"), kFirst + Written(session.Record) + kLast);
-  EXPECT_EQ(dir.Read("TTL.bak"), kFirst + kMiddle + kLast);  // the first save wrote the old record back as read
+  EXPECT_EQ(dir.Read("TTL.bak"),
+            kFirst + kMiddle + kLast);  // the first save wrote the old record back as read
   EXPECT_EQ(session.KeyLine, "'74LS00A'");
 }
 
@@ -132,7 +138,8 @@ TEST_F(SaveTest, NoDesignationRemovesTheRecordAndSaysSo) {
   session.Record.NameLines[1] = "'";
   Save();
   EXPECT_EQ(dir.Read("TTL.dat"), kFirst + kLast);
-  EXPECT_EQ(ui.screen.RowCp437(25).substr(24, 49), "IC hat keine Typenbezeichnung ! Backup angelegt !");
+  EXPECT_EQ(ui.screen.RowCp437(25).substr(24, 49),
+            "IC hat keine Typenbezeichnung ! Backup angelegt !");
   EXPECT_EQ(session.KeyLine, store::kNoKeyLine);
 }
 
@@ -141,13 +148,18 @@ TEST_F(SaveTest, AllEmptyLabelsWriteTheNoLabelsLineAndTheNextRecordFollows) {
   Load(kMiddle);
   session.Record.PinLabels.Fill(1, 3, store::PinLabel{});
   Save();
-  EXPECT_EQ(dir.Read("TTL.dat"),
-            kFirst + CrLf({"'74LS00'", "'74HC00'", "'NAND LS'", "$ -4", "%DIL", "\xF7" "3"}) + kLast);
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst +
+                                     CrLf({"'74LS00'", "'74HC00'", "'NAND LS'", "$ -4", "%DIL",
+                                           "\xF7"
+                                           "3"}) +
+                                     kLast);
 }
 
 TEST_F(SaveTest, AnEarlierRecordListingTheKeyAsComparableTypeStaysIntact) {
   // kFirst lists '74LS00' as its second line; kLast has it at the start of a label.
-  const std::string later = CrLf({"'7486'", "'74LS00'", "'XOR'", "$ -4", "%DIL", "\xF7" "14"});
+  const std::string later = CrLf({"'7486'", "'74LS00'", "'XOR'", "$ -4", "%DIL",
+                                  "\xF7"
+                                  "14"});
   dir.Write("TTL.dat", kFirst + later + kMiddle + kLast);
   Load(kMiddle);
   session.Record.Package = "DIP";
@@ -166,17 +178,26 @@ TEST_F(SaveTest, ASecondRecordUnderTheSameFirstLineIsKeptAndReported) {
 }
 
 TEST_F(SaveTest, NewRecordAfterALastLineWithoutLineEndAndBeforeTheEndOfTextMark) {
-  dir.Write("TTL.dat", kFirst + "'7404'\r\n'INV'\r\n$ -6\r\n\xF7" "14" + "\x1A" "tail");
+  dir.Write("TTL.dat", kFirst +
+                           "'7404'\r\n'INV'\r\n$ -6\r\n\xF7"
+                           "14" +
+                           "\x1A"
+                           "tail");
   session.Record.EntryText = "7405";
   store::ResetForNewComponent(session);
   Save();
-  EXPECT_EQ(dir.Read("TTL.dat"),
-            kFirst + "'7404'\r\n'INV'\r\n$ -6\r\n\xF7" "14\r\n" + Written(session.Record) + "\x1A" "tail");
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst +
+                                     "'7404'\r\n'INV'\r\n$ -6\r\n\xF7"
+                                     "14\r\n" +
+                                     Written(session.Record) +
+                                     "\x1A"
+                                     "tail");
 }
 
 TEST_F(SaveTest, KeepsTheLibraryFilesPermissionsAndCaseOfName) {
   dir.Write("TTL.DAT", kMiddle);
-  fs::permissions(dir.path() / "TTL.DAT", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::permissions(dir.path() / "TTL.DAT",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   Load(kMiddle);
   session.Record.Package = "DIP";
   Save();
@@ -245,7 +266,8 @@ TEST_F(SaveTest, AReadOnlyLibraryFileIsNotReplaced) {
   Save();
   EXPECT_EQ(boxes, std::vector<std::string>{"E14"});
   EXPECT_EQ(dir.Read("TTL.dat"), old);
-  EXPECT_EQ(fs::status(dir.path() / "TTL.dat").permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(fs::status(dir.path() / "TTL.dat").permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
   EXPECT_EQ(session.KeyLine, "'74LS00'");
 }
 
