@@ -1,0 +1,290 @@
+// The sample libraries in data/ are product data: every record must read whole with the
+// program's own reader, in the layout the writer produces, and the parts a technician
+// looks up first must show their real pins.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "store/library_file.h"
+#include "store/library_search.h"
+#include "store/normalise.h"
+#include "store/session.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kDataDir = fs::path(TERVANO_SOURCE_DIR) / "data";
+
+constexpr std::string_view kLibraryFiles[] = {"ANALOG", "SEMI",     "DEVNEU", "CMOS", "INTEL",
+                                              "ZILOG",  "ROCKWELL", "MOTOROLA", "TTL", "DEVNEU1"};
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file's lines, split at CR LF; a lone LF or CR is reported as a fault.
+std::vector<std::string> CrLfLines(const std::string& bytes, std::string& fault) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) {
+      fault = "text after the last CR LF";
+      break;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    if (lines.back().find_first_of("\r\n\x1a") != std::string::npos) fault = "stray CR, LF or code 26: " + lines.back();
+    start = end + 2;
+  }
+  return lines;
+}
+
+int NumberAfterMark(const std::string& line) {
+  int value = -1;
+  const auto [end, error] = std::from_chars(line.data() + 1, line.data() + line.size(), value);
+  return error == std::errc{} && end == line.data() + line.size() ? value : -1;
+}
+
+std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+
+// One record in the writer's layout, as found in the raw lines.
+struct RawRecord {
+  std::vector<std::string> apostropheLines;  // designations, then the function line
+  std::string package;
+  std::vector<std::string> extraLines;
+  std::vector<std::string> labels;
+};
+
+// Splits the raw lines into records, checking the layout strictly; faults are added.
+std::vector<RawRecord> ParseLayout(const std::vector<std::string>& lines, std::vector<std::string>& faults) {
+  std::vector<RawRecord> records;
+  std::size_t i = 0;
+  auto fault = [&](const std::string& what) { faults.push_back("line " + std::to_string(i + 1) + ": " + what); };
+  while (i < lines.size()) {
+    RawRecord record;
+    while (i < lines.size() && lines[i].starts_with('\'')) record.apostropheLines.push_back(lines[i++]);
+    if (record.apostropheLines.size() < 2) {
+      fault("a record needs a designation and a function line");
+      return records;
+    }
+    for (std::size_t k = 0; k + 1 < record.apostropheLines.size(); ++k) {
+      const std::string& name = record.apostropheLines[k];
+      if (name.size() > 19 || name.size() < 2) fault("designation line length: " + Utf8(name));
+    }
+    const std::string& function = record.apostropheLines.back();
+    if (function.size() > 66 || !function.ends_with('\'')) fault("function line: " + Utf8(function));
+    if (i >= lines.size() || !(lines[i] == "$ 0" || lines[i] == "$ 1" || (lines[i].starts_with("$ -") &&
+                                                                        NumberAfterMark(lines[i].substr(2)) > 1))) {
+      fault("parts line expected");
+      return records;
+    }
+    ++i;
+    if (i >= lines.size() || !lines[i].starts_with('%') || lines[i].size() < 2 || lines[i].size() > 9) {
+      fault("package line expected");
+      return records;
+    }
+    record.package = lines[i++].substr(1);
+    while (i < lines.size() && lines[i].starts_with('&')) {
+      if (lines[i].size() < 2 || lines[i].size() > 76) fault("additional line length");
+      record.extraLines.push_back(lines[i++].substr(1));
+    }
+    if (record.extraLines.size() > 8) fault("more than 8 additional lines");
+    const int pins = i < lines.size() && lines[i].starts_with('#') ? NumberAfterMark(lines[i]) : -1;
+    if (pins < 2 || pins > 68) {
+      fault("pin-count line expected");
+      return records;
+    }
+    ++i;
+    for (int pin = 1; pin <= pins; ++pin, ++i) {
+      if (i >= lines.size()) {
+        fault("labels missing");
+        return records;
+      }
+      const std::string& label = lines[i];
+      if (label.starts_with('\'')) fault("label begins with an apostrophe: " + Utf8(label));
+      if (label.size() > 25) fault("label longer than 25 characters: " + Utf8(label));
+      record.labels.push_back(label);
+    }
+    records.push_back(record);
+  }
+  return records;
+}
+
+TEST(SampleLibraries, EveryRecordHasTheWritersLayoutAndReadsWhole) {
+  for (const std::string_view library : kLibraryFiles) {
+    SCOPED_TRACE(std::string(library));
+    const fs::path path = kDataDir / store::LibraryFileName(library);
+    ASSERT_TRUE(fs::exists(path));
+    std::string lineFault;
+    const std::vector<std::string> lines = CrLfLines(ReadBytes(path), lineFault);
+    EXPECT_EQ(lineFault, "");
+    std::vector<std::string> faults;
+    const std::vector<RawRecord> records = ParseLayout(lines, faults);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    ASSERT_FALSE(records.empty());
+
+    // The program's reader, driven as the search drives it, must end each record on
+    // its last line and read the same package and labels.
+    store::LineReader file(path.string());
+    ASSERT_TRUE(file.IsOpen());
+    for (const RawRecord& expected : records) {
+      SCOPED_TRACE(Utf8(expected.apostropheLines.front()));
+      ASSERT_TRUE(file.ReadLine());
+      ASSERT_EQ(file.CurrentKind(), store::LineKind::Apostrophe);
+      store::ComponentRecord record;
+      store::ResetForLibrarySearch(record);
+      record.NameLineCount = 1;
+      record.NameLines[1] = file.Current();
+      store::ResetPinLabelsForMatch(record);
+      store::ReadRecordRest(file, record);
+      EXPECT_EQ(store::DesignationCount(record) + 1, static_cast<int>(expected.apostropheLines.size()));
+      EXPECT_EQ(std::string_view(record.Package), expected.package);
+      ASSERT_EQ(record.PinCount, static_cast<int>(expected.labels.size()));
+      for (int pin = 1; pin <= store::PinLabelsInUse(record); ++pin) {
+        EXPECT_EQ(std::string_view(record.PinLabels[pin]), expected.labels[pin - 1]) << "pin " << pin;
+      }
+      for (std::size_t k = 0; k < expected.extraLines.size(); ++k) {
+        EXPECT_EQ(std::string_view(record.ExtraLines[static_cast<int>(k) + 1]), expected.extraLines[k]);
+      }
+    }
+    EXPECT_FALSE(file.ReadLine()) << "lines after the last record";
+  }
+}
+
+TEST(SampleLibraries, FirstDesignationsAreUniqueWithinALibrary) {
+  for (const std::string_view library : kLibraryFiles) {
+    SCOPED_TRACE(std::string(library));
+    std::string lineFault;
+    std::vector<std::string> faults;
+    const auto records = ParseLayout(CrLfLines(ReadBytes(kDataDir / store::LibraryFileName(library)), lineFault), faults);
+    std::set<std::string> seen;
+    for (const RawRecord& record : records) {
+      EXPECT_TRUE(seen.insert(record.apostropheLines.front()).second) << Utf8(record.apostropheLines.front());
+    }
+  }
+}
+
+// A silent, non-interactive search.
+class QuietFeedback : public store::SearchFeedback {
+ public:
+  void ShowPleaseWait() override {}
+  void RestoreFrameLine() override {}
+  void SetNormalColours() override {}
+  bool ShowAndAskForAnother() override { return true; }
+  void ResumeSearch() override {}
+};
+
+// The sample files copied into a fresh current directory, where the search looks.
+class SampleLibrarySearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const std::string_view library : kLibraryFiles) {
+      const std::string name = store::LibraryFileName(library);
+      directory_.Write(name, ReadBytes(kDataDir / name));
+    }
+  }
+
+  // Searches a library for a typed designation, normalised as the type search does.
+  store::ComponentRecord Find(std::string_view library, std::string_view typed, bool normalise = true) {
+    store::ComponentRecord record;
+    bool found = false;
+    text::Text<255> matched;
+    QuietFeedback feedback;
+    const std::string pattern = "'" + std::string(typed);
+    const text::Text<255> searchText = normalise ? store::NormaliseType(pattern, library) : text::Text<255>(pattern);
+    store::SearchLibrary(library, searchText, record, found, matched, feedback, false);
+    EXPECT_TRUE(found) << library << " " << typed;
+    return record;
+  }
+
+  testing_support::TempDir directory_;
+};
+
+std::vector<std::string> LabelsOf(const store::ComponentRecord& record) {
+  std::vector<std::string> labels;
+  for (int pin = 1; pin <= store::PinLabelsInUse(record); ++pin) labels.emplace_back(record.PinLabels[pin]);
+  return labels;
+}
+
+TEST_F(SampleLibrarySearch, QuadNand7400HasTheStandardPinout) {
+  const store::ComponentRecord record = Find("TTL", "SN7400N");
+  EXPECT_EQ(std::string_view(record.Package), "DIL");
+  EXPECT_EQ(record.PartsPerPackage, 4);
+  EXPECT_EQ(LabelsOf(record), (std::vector<std::string>{
+                                  "PART1 INPUT 'A'", "PART1 INPUT 'B'", "PART1 OUTPUT 'Y'", "PART2 INPUT 'A'",
+                                  "PART2 INPUT 'B'", "PART2 OUTPUT 'Y'", "POWER 'GND'", "PART3 OUTPUT 'Y'",
+                                  "PART3 INPUT 'A'", "PART3 INPUT 'B'", "PART4 OUTPUT 'Y'", "PART4 INPUT 'A'",
+                                  "PART4 INPUT 'B'", "POWER 'Vcc'"}));
+}
+
+TEST_F(SampleLibrarySearch, OpAmp741HasInputsOnPins2And3OutputOn6) {
+  for (const std::string_view typed : {"LM741", "UA741"}) {
+    SCOPED_TRACE(std::string(typed));
+    const store::ComponentRecord record = Find("ANALOG", typed);
+    ASSERT_EQ(record.PinCount, 8);
+    EXPECT_EQ(std::string_view(record.PinLabels[2]), "INPUT 'Neg. In'");
+    EXPECT_EQ(std::string_view(record.PinLabels[3]), "INPUT 'Pos. In'");
+    EXPECT_EQ(std::string_view(record.PinLabels[4]), "POWER 'V-'");
+    EXPECT_EQ(std::string_view(record.PinLabels[6]), "OUTPUT 'Out'");
+    EXPECT_EQ(std::string_view(record.PinLabels[7]), "POWER 'V+'");
+  }
+}
+
+TEST_F(SampleLibrarySearch, BC547IsCollectorBaseEmitterInTO92) {
+  const store::ComponentRecord record = Find("SEMI", "BC547B");
+  EXPECT_EQ(std::string_view(record.Package), "TO-92");
+  EXPECT_EQ(LabelsOf(record), (std::vector<std::string>{"KOLLEKTOR", "BASIS", "EMITTER"}));
+}
+
+// Designations as printed on the parts reach a record in each library through the
+// library's normalisation, and the record is the one meant.
+TEST_F(SampleLibrarySearch, PrintedDesignationsFindTheirRecords) {
+  struct Case {
+    std::string_view library, typed, firstDesignation;
+    int pins;
+  };
+  constexpr Case kCases[] = {
+      {"TTL", "74LS00", "'7400'", 14},     {"CMOS", "CD4011BE", "'4011'", 14},  {"CMOS", "MC14011BCP", "'4011'", 14},
+      {"ANALOG", "NE555", "'NE555'", 8},   {"SEMI", "2N3055", "'2N3055'", 3},   {"ZILOG", "Z80", "'Z80'", 40},
+      {"ROCKWELL", "R6502", "'6502'", 40}, {"MOTOROLA", "MC68000", "'68000'", 64}, {"INTEL", "8085", "'8085'", 40},
+      {"DEVNEU", "C1815", "'2SC1815'", 3},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.typed));
+    const store::ComponentRecord record = Find(c.library, c.typed);
+    EXPECT_EQ(std::string_view(record.NameLines[1]), c.firstDesignation);
+    EXPECT_EQ(record.PinCount, c.pins);
+  }
+}
+
+// A DEVNEU record whose first additional line names a twin must find it in DEVNEU1 by
+// the line's first 22 characters, exactly, as the twin lookup does.
+TEST_F(SampleLibrarySearch, EveryTwinLineFindsItsTwinRecord) {
+  std::string lineFault;
+  std::vector<std::string> faults;
+  const auto records = ParseLayout(CrLfLines(ReadBytes(kDataDir / "DEVNEU.dat"), lineFault), faults);
+  int twins = 0;
+  for (const RawRecord& record : records) {
+    if (record.extraLines.empty() || !record.extraLines.front().starts_with('\xB1')) continue;
+    ++twins;
+    const std::string pattern = "'" + record.extraLines.front().substr(1, 21);
+    SCOPED_TRACE(Utf8(pattern));
+    const store::ComponentRecord twin = Find("DEVNEU1", pattern.substr(1), false);
+    EXPECT_GE(store::DesignationCount(twin), 2) << "the twin's second designation captions its drawing";
+    EXPECT_FALSE(std::string_view(twin.ExtraLines[1]).empty());
+  }
+  EXPECT_GE(twins, 2);
+}
+
+}  // namespace
