@@ -66,9 +66,16 @@ void DefineColourPairs(ColourTier tier) {
   }
 }
 
-void AppendCapability(std::string& out, const char* name) {
+// A string capability of the terminal, or null when it has none.
+const char* Capability(const char* name) {
   const char* value = tigetstr(name);
-  if (value != nullptr && value != reinterpret_cast<const char*>(-1)) out += value;
+  return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
+}
+
+bool HasCapability(const char* name) { return Capability(name) != nullptr; }
+
+void AppendCapability(std::string& out, const char* name) {
+  if (const char* value = Capability(name)) out += value;
 }
 
 // What a fatal-signal handler writes to put the screen back: plain attributes, a visible
@@ -118,6 +125,13 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& problem) {
     return nullptr;
   }
   set_term(terminal->screen);
+  if (!HasCapability("cup")) {
+    endwin();
+    delscreen(terminal->screen);
+    std::fclose(terminal->file);
+    problem = UnknownTerminalMessage(term);
+    return nullptr;
+  }
   raw();  // Ctrl+C arrives as key code 3, Ctrl+S and Ctrl+Q as keys too
   noecho();
   nonl();
