@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The direct type entry on a real terminal: the space bar opens it with its English
+# texts, the typed text shows in the field, Esc goes back to the main screen.
+source "$(dirname "$0")/lib.sh"
+
+start_session entry
+wait_for_text entry "TERVANO - DATABASE"
+wait_for_settled_screen entry
+
+send_keys entry Space
+wait_for_text entry "Enter directly the type             :"
+wait_for_text entry "With this Menu you have the possibility to enter the type directly."
+wait_for_text entry "Instead of an unknown number, please enter a questionmark."
+wait_for_text entry "      Example  :   B C 3 2 4             (if complete)"
+wait_for_text entry "                   B C 3 ? 4             (if not complete)"
+wait_for_text entry "MICROCOMPUTER ........ .............: INTEL,ZILOG,ROCKWELL,MOTOROLA"
+screen_lacks entry "tragen. Die Eingabe" || fail "German row 11 in English"
+
+send_keys entry b c 5 4 7
+wait_for_text entry ":  BC547"
+send_keys entry Escape
+wait_for_text_gone entry "Enter directly the type             :"
+wait_for_settled_screen entry
+# Esc searches nothing: the bare main screen is back, without a not-found line.
+wait_for_text entry "<SPACE KEY>: Enter directly the type"
+wait_for_text entry "D U Z O R I V    electronic"
+screen_lacks entry "BC547" || fail "the entry is still shown"
+screen_lacks entry "is not stored in this software." || fail "a search ran after Esc"
+echo PASS
