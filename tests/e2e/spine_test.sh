@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program's spine on a real terminal: main screen and intro page, language switch,
 # an error box and the screen it covered, the manual viewer, the end with E, a terminal
-# too small, and ending by signal or hang-up with the terminal put back.
+# too small, and ending by signal, crash or hang-up with the terminal put back.
 source "$(dirname "$0")/lib.sh"
 
 # A manual viewer that notes how it was called, whether it inherited our terminal handle
@@ -92,6 +92,17 @@ wait_for_text term "SHELL-BACK"
 [ "$(pane_format term '#{cursor_flag}')" = 1 ] || fail "the cursor was left hidden after SIGTERM"
 after="$(session_dir term)/stty_after"
 has_word "$after" echo && has_word "$after" icanon || fail "the terminal was left in raw mode: $(cat "$after")"
+
+# --- a fatal signal: the terminal is put back, then the signal takes its course ---
+start_session crash
+wait_for_text crash "TERVANO - DATABASE"
+kill -SEGV "$(tervano_pid crash)"
+[ "$(exit_code_of crash)" = 139 ] || fail "SIGSEGV ended with exit code $(exit_code_of crash)"
+wait_for_text crash "SHELL-BACK"
+[ "$(pane_format crash '#{alternate_on}')" = 0 ] || fail "the alternate screen was left on after SIGSEGV"
+[ "$(pane_format crash '#{cursor_flag}')" = 1 ] || fail "the cursor was left hidden after SIGSEGV"
+after="$(session_dir crash)/stty_after"
+has_word "$after" echo && has_word "$after" icanon || fail "raw mode was left on after SIGSEGV: $(cat "$after")"
 
 # --- hang-up: closing the terminal ends the program ---
 start_session hangup
