@@ -25,7 +25,9 @@ constexpr int AnsiColour(int pcColour) {
 }
 
 // Number of foreground colours a tier uses in its pairs (backgrounds are always 8).
-constexpr int ForegroundCount(ColourTier tier) { return tier == ColourTier::Sixteen ? 16 : 8; }
+constexpr int ForegroundCount(ColourTier tier) {
+  return tier == ColourTier::Sixteen ? 16 : 8;
+}
 
 // The pair for ANSI foreground and background. Pair 0 cannot be redefined and shows white
 // on black, so white on black takes pair 0 and black on black the number it would have had.

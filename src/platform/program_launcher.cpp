@@ -73,7 +73,8 @@ void RunProgramAndWait(const std::string& program, const std::string& argument) 
   std::string onlyArgument = argument;
   std::array<char*, 3> arguments{name.data(), onlyArgument.data(), nullptr};
   pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), nullptr, attributes.get(), arguments.data(), environ) != 0) {
+  if (posix_spawn(&child, program.c_str(), nullptr, attributes.get(), arguments.data(), environ) !=
+      0) {
     return;
   }
   WaitForEnd(child);

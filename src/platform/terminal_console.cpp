@@ -33,8 +33,10 @@ namespace {
 constexpr int kDefaultEscapeDelayMs = 25;
 
 // Shown alone on the terminal while it is smaller than the cell screen.
-constexpr std::wstring_view kEnlargeRequestEnglish = L"Please enlarge the terminal to at least 80x25";
-constexpr std::wstring_view kEnlargeRequestGerman = L"Bitte das Terminal auf mindestens 80x25 vergrößern";
+constexpr std::wstring_view kEnlargeRequestEnglish =
+    L"Please enlarge the terminal to at least 80x25";
+constexpr std::wstring_view kEnlargeRequestGerman =
+    L"Bitte das Terminal auf mindestens 80x25 vergrößern";
 
 bool Set(const char* variable) {
   const char* value = std::getenv(variable);
@@ -61,7 +63,9 @@ void DefineColourPairs(ColourTier tier) {
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < ForegroundCount(tier); ++foreground) {
       const int pair = PairNumber(foreground, background, tier);
-      if (pair != 0) init_pair(static_cast<short>(pair), static_cast<short>(foreground), static_cast<short>(background));
+      if (pair != 0)
+        init_pair(static_cast<short>(pair), static_cast<short>(foreground),
+                  static_cast<short>(background));
     }
   }
 }
@@ -72,7 +76,9 @@ const char* Capability(const char* name) {
   return value == reinterpret_cast<const char*>(-1) ? nullptr : value;
 }
 
-bool HasCapability(const char* name) { return Capability(name) != nullptr; }
+bool HasCapability(const char* name) {
+  return Capability(name) != nullptr;
+}
 
 void AppendCapability(std::string& out, const char* name) {
   if (const char* value = Capability(name)) out += value;
@@ -82,7 +88,8 @@ void AppendCapability(std::string& out, const char* name) {
 // cursor, the keypad in its normal mode and the shell's screen instead of ours.
 std::string ResetSequence() {
   std::string sequence;
-  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) AppendCapability(sequence, capability);
+  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"})
+    AppendCapability(sequence, capability);
   return sequence;
 }
 
@@ -97,7 +104,8 @@ std::string UnknownTerminalMessage(const char* term) {
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& problem) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
-    problem = "TERM is not set; set it to the type of your terminal, for example TERM=xterm-256color";
+    problem =
+        "TERM is not set; set it to the type of your terminal, for example TERM=xterm-256color";
     return nullptr;
   }
   // Close-on-exec, so a program we start does not inherit our terminal handle.
@@ -191,7 +199,8 @@ PcKeyCodes TerminalConsole::ReadKeyPress() {
 
 void TerminalConsole::Present() {
   if (image_ == nullptr || tooSmall_) return;
-  shown_.Update(*image_, [this](int column, int row, const Cell& cell) { DrawCell(column, row, cell); });
+  shown_.Update(*image_,
+                [this](int column, int row, const Cell& cell) { DrawCell(column, row, cell); });
   PlaceCursor();
   refresh();
 }
@@ -237,8 +246,10 @@ void TerminalConsole::DrawEnlargeRequest() {
   erase();
   clearok(curscr, TRUE);
   attrset(A_NORMAL);
-  mvaddnwstr(0, 0, kEnlargeRequestEnglish.data(), std::min(COLS, static_cast<int>(kEnlargeRequestEnglish.size())));
-  mvaddnwstr(1, 0, kEnlargeRequestGerman.data(), std::min(COLS, static_cast<int>(kEnlargeRequestGerman.size())));
+  mvaddnwstr(0, 0, kEnlargeRequestEnglish.data(),
+             std::min(COLS, static_cast<int>(kEnlargeRequestEnglish.size())));
+  mvaddnwstr(1, 0, kEnlargeRequestGerman.data(),
+             std::min(COLS, static_cast<int>(kEnlargeRequestGerman.size())));
   curs_set(0);
   refresh();
 }
@@ -260,7 +271,8 @@ void TerminalConsole::PlaceCursor() {
   constexpr std::array<int, 3> kVisibility{0, 2, 1};  // Off, Edit (very visible), Normal
   const int visibility = kVisibility[static_cast<std::size_t>(image_->cursorShape)];
   if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
-  move(std::clamp(image_->cursorRow, 1, kRows) - 1, std::clamp(image_->cursorColumn, 1, kColumns) - 1);
+  move(std::clamp(image_->cursorRow, 1, kRows) - 1,
+       std::clamp(image_->cursorColumn, 1, kColumns) - 1);
 }
 
 }  // namespace platform

@@ -25,7 +25,9 @@ std::size_t resetLength = 0;
 
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-void OnStopSignal(int) { stopRequested.store(true); }
+void OnStopSignal(int) {
+  stopRequested.store(true);
+}
 
 void OnFatalSignal(int signal) {
   if (ClaimTerminalRestore()) {
@@ -51,7 +53,9 @@ void InstallStopHandlers() {
   for (int signal : kStopSignals) Install(signal, OnStopSignal);
 }
 
-bool StopRequested() { return stopRequested.load(); }
+bool StopRequested() {
+  return stopRequested.load();
+}
 
 void InstallFatalSignalHandlers(int fd, const termios& original, std::string_view resetSequence) {
   restoreFd = fd;
@@ -61,6 +65,8 @@ void InstallFatalSignalHandlers(int fd, const termios& original, std::string_vie
   for (int signal : kFatalSignals) Install(signal, OnFatalSignal);
 }
 
-bool ClaimTerminalRestore() { return !terminalRestoreClaimed.exchange(true); }
+bool ClaimTerminalRestore() {
+  return !terminalRestoreClaimed.exchange(true);
+}
 
 }  // namespace platform

@@ -43,14 +43,17 @@ session_dir() {
   echo "$E2E_DIR/$1"
 }
 
-# start_session NAME [COLUMNS ROWS]: starts tervano in a new session of the private server.
+# start_session NAME [COLUMNS ROWS [ENV...]]: starts tervano in a new session of the
+# private server; ENV are arguments for env(1), such as NO_COLOR=1 or -u TERM.
 start_session() {
   local name=$1 columns=${2:-80} rows=${3:-25}
-  local dir
+  shift $(($# < 3 ? $# : 3))
+  local dir command="env"
   dir=$(session_dir "$name")
+  for word in "$@" sh "$E2E_DIR/pane.sh" "$E2E_BIN"; do command+=" $(printf '%q' "$word")"; done
   tm start-server \; set -g escape-time 0 \; set -g status off \; \
     set -g default-terminal tmux-256color \; \
-    new-session -d -s "$name" -x "$columns" -y "$rows" -c "$dir" "sh '$E2E_DIR/pane.sh' '$E2E_BIN'"
+    new-session -d -s "$name" -x "$columns" -y "$rows" -c "$dir" "$command"
 }
 
 # send_keys NAME KEY...: tmux key names (6, E, F1, Escape, C-c).

@@ -28,6 +28,7 @@ wait_for_text main "<SPACE KEY>: Enter directly the type"
 wait_for_text main "<E>: End of program"
 wait_for_settled_screen main
 [ "$(pane_format main '#{alternate_on}')" = 1 ] || fail "the program does not use the alternate screen"
+[[ "$(capture_styled main)" == *$'\e[44m'* ]] || fail "no blue background on a colour terminal"
 
 send_keys main 6
 wait_for_text main "TERVANO - DATENBANK"
@@ -81,6 +82,23 @@ wait_for_settled_screen small
   { show_screen small; fail "the screen does not stand at the top left of a larger terminal"; }
 send_keys small E
 [ "$(exit_code_of small)" = 0 ] || fail "E in the resized terminal ended with $(exit_code_of small)"
+
+# --- NO_COLOR: the monochrome rendering, no colours at all ---
+start_session mono 80 25 NO_COLOR=1
+wait_for_text mono "TERVANO - DATABASE"
+wait_for_settled_screen mono
+[[ "$(capture_styled mono)" != *$'\e[4'[0-7]m* && "$(capture_styled mono)" != *$'\e[3'[0-7]m* ]] ||
+  fail "colours shown although NO_COLOR is set"
+send_keys mono E
+[ "$(exit_code_of mono)" = 0 ] || fail "E with NO_COLOR ended with exit code $(exit_code_of mono)"
+
+# --- no usable terminal type: a message naming TERM and exit code 1 ---
+start_session noterm 80 25 -u TERM
+[ "$(exit_code_of noterm)" = 1 ] || fail "TERM unset ended with exit code $(exit_code_of noterm)"
+wait_for_text noterm "tervano: TERM is not set"
+start_session unknown 80 25 TERM=no-such-terminal
+[ "$(exit_code_of unknown)" = 1 ] || fail "an unknown TERM ended with exit code $(exit_code_of unknown)"
+wait_for_text unknown "TERM=no-such-terminal"
 
 # --- SIGTERM: ends at the key wait, terminal restored ---
 start_session term

@@ -14,8 +14,8 @@ struct RenderingCase {
 };
 
 // pair, ANSI foreground, ANSI background, bold, reverse, blink
-constexpr CellLook Look(int pair, int foreground, int background, bool bold = false, bool reverse = false,
-                        bool blink = false) {
+constexpr CellLook Look(int pair, int foreground, int background, bool bold = false,
+                        bool reverse = false, bool blink = false) {
   return {pair, foreground, background, bold, reverse, blink};
 }
 
@@ -28,7 +28,7 @@ void ExpectLooks(ColourTier tier, const std::vector<RenderingCase>& cases) {
 
 TEST(CellRenderingTest, SwapsBlueAndRedBetweenPcAndAnsiColours) {
   const std::vector<std::pair<int, int>> pcToAnsi = {
-      {0, 0}, {1, 4},  {2, 2},  {3, 6},  {4, 1},  {5, 5},  {6, 3},  {7, 7},
+      {0, 0}, {1, 4},  {2, 2},   {3, 6},   {4, 1},  {5, 5},   {6, 3},   {7, 7},
       {8, 8}, {9, 12}, {10, 10}, {11, 14}, {12, 9}, {13, 13}, {14, 11}, {15, 15}};
   for (const auto& [pc, ansi] : pcToAnsi) EXPECT_EQ(AnsiColour(pc), ansi) << "PC colour " << pc;
 }
@@ -47,29 +47,31 @@ TEST(CellRenderingTest, SixteenColoursShowEveryPcColour) {
 }
 
 TEST(CellRenderingTest, EightColoursShowBrightForegroundsBold) {
-  ExpectLooks(ColourTier::Eight, {
-                                     {0x07, Look(0, 7, 0)},
-                                     {0x0F, Look(0, 7, 0, true)},
-                                     {0x00, Look(7, 0, 0)},
-                                     {0x08, Look(7, 0, 0, true)},  // dark grey
-                                     {0x1E, Look(4 * 8 + 3, 3, 4, true)},
-                                     {0x14, Look(4 * 8 + 1, 1, 4)},  // red on blue
-                                     {0x70, Look(7 * 8 + 0, 0, 7)},
-                                     {0x8C, Look(1, 1, 0, true, false, true)},  // light red blinking
-                                 });
+  ExpectLooks(ColourTier::Eight,
+              {
+                  {0x07, Look(0, 7, 0)},
+                  {0x0F, Look(0, 7, 0, true)},
+                  {0x00, Look(7, 0, 0)},
+                  {0x08, Look(7, 0, 0, true)},  // dark grey
+                  {0x1E, Look(4 * 8 + 3, 3, 4, true)},
+                  {0x14, Look(4 * 8 + 1, 1, 4)},  // red on blue
+                  {0x70, Look(7 * 8 + 0, 0, 7)},
+                  {0x8C, Look(1, 1, 0, true, false, true)},  // light red blinking
+              });
 }
 
 TEST(CellRenderingTest, MonochromeLooksLikeAMonochromeAdapter) {
-  ExpectLooks(ColourTier::Monochrome, {
-                                          {0x07, Look(0, 7, 0)},
-                                          {0x0F, Look(0, 7, 0, true)},
-                                          {0x70, Look(0, 7, 0, false, true)},
-                                          {0x78, Look(0, 7, 0, true, true)},
-                                          {0x1E, Look(0, 7, 0, true)},  // a colour background is plain
-                                          {0x47, Look(0, 7, 0)},
-                                          {0x87, Look(0, 7, 0, false, false, true)},
-                                          {0xF0, Look(0, 7, 0, false, true, true)},
-                                      });
+  ExpectLooks(ColourTier::Monochrome,
+              {
+                  {0x07, Look(0, 7, 0)},
+                  {0x0F, Look(0, 7, 0, true)},
+                  {0x70, Look(0, 7, 0, false, true)},
+                  {0x78, Look(0, 7, 0, true, true)},
+                  {0x1E, Look(0, 7, 0, true)},  // a colour background is plain
+                  {0x47, Look(0, 7, 0)},
+                  {0x87, Look(0, 7, 0, false, false, true)},
+                  {0xF0, Look(0, 7, 0, false, true, true)},
+              });
 }
 
 // Every colour combination needs a pair of its own, and the pairs must fit the count

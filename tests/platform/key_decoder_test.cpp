@@ -16,8 +16,12 @@ struct DecoderCase {
   std::vector<int> expected;
 };
 
-TerminalKey Character(char32_t c) { return {false, static_cast<std::uint32_t>(c)}; }
-TerminalKey FunctionKey(int code) { return {true, static_cast<std::uint32_t>(code)}; }
+TerminalKey Character(char32_t c) {
+  return {false, static_cast<std::uint32_t>(c)};
+}
+TerminalKey FunctionKey(int code) {
+  return {true, static_cast<std::uint32_t>(code)};
+}
 
 std::vector<int> Codes(const PcKeyCodes& decoded) {
   return std::vector<int>(decoded.codes.begin(), decoded.codes.begin() + decoded.count);

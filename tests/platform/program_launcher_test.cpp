@@ -72,7 +72,8 @@ TEST(ProgramLauncherTest, MissingOrFailingProgramIsNotReported) {
 // get them with their usual action, and we must get ours back afterwards.
 TEST(ProgramLauncherTest, KeyboardSignalsBelongToTheChildWhileItRuns) {
   TempDir dir;
-  WriteProgram(dir, "signals", "#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > ignored\n");
+  WriteProgram(dir, "signals",
+               "#!/bin/sh\nsed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status > ignored\n");
   struct sigaction before {};
   sigaction(SIGINT, nullptr, &before);
   RunProgramAndWait("./signals", "x");

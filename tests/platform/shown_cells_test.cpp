@@ -14,7 +14,9 @@ struct Drawn {
 
 std::vector<Drawn> Update(ShownCells& shown, const CellImage& image) {
   std::vector<Drawn> drawn;
-  shown.Update(image, [&](int column, int row, const Cell& cell) { drawn.push_back({column, row, cell}); });
+  shown.Update(image, [&](int column, int row, const Cell& cell) {
+    drawn.push_back({column, row, cell});
+  });
   return drawn;
 }
 
@@ -24,7 +26,7 @@ TEST(ShownCellsTest, DrawsEverythingFirstThenOnlyWhatChanged) {
   EXPECT_EQ(Update(shown, image).size(), static_cast<std::size_t>(kColumns * kRows));
   EXPECT_TRUE(Update(shown, image).empty());
 
-  image.cells[3 * kColumns + 9].character = 'X';   // column 10, row 4
+  image.cells[3 * kColumns + 9].character = 'X';     // column 10, row 4
   image.cells[24 * kColumns + 79].attribute = 0x1E;  // the last cell, colour only
   const auto drawn = Update(shown, image);
   ASSERT_EQ(drawn.size(), 2u);
