@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/bilingual.h"
+#include "screen/colours.h"
 #include "platform/console.h"
 #include "screen/kit.h"
 
@@ -15,7 +15,13 @@ constexpr int kLeft = 5;
 constexpr int kFieldColumn = 45;
 constexpr int kFieldRow = 5;
 constexpr int kFieldWidth = 14;
-constexpr int kWhite = 15, kBlue = 1, kYellow = 14, kRed = 4, kLightGrey = 7, kBlack = 0;
+using screen::Bilingual;
+using screen::kBlack;
+using screen::kBlue;
+using screen::kLightGrey;
+using screen::kRed;
+using screen::kWhite;
+using screen::kYellow;
 
 struct Line {
   int row;

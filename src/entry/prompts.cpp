@@ -4,13 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
-#include "entry/bilingual.h"
+#include "screen/colours.h"
 #include "screen/kit.h"
 
 namespace entry {
 namespace {
 
-constexpr int kWhite = 15, kLightGrey = 7, kBrown = 6, kRed = 4;
+using screen::Bilingual;
+using screen::kBrown;
+using screen::kLightGrey;
+using screen::kRed;
+using screen::kWhite;
 
 // The key line of AskQuestion, written piece by piece.
 constexpr std::array<std::string_view, 5> kQuestionKeysGerman = {"    ", "<J>", "  --> Ja       ",

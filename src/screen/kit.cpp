@@ -1,5 +1,7 @@
 #include "screen/kit.h"
 
+#include "screen/colours.h"
+
 namespace screen {
 
 void InitScreen(Ui& ui) {
@@ -20,13 +22,13 @@ void CursorNormal(Ui& ui) {
 }
 
 void ColoursInverse(Ui& ui) {
-  ui.screen.SetColours(0, 7);
+  ui.screen.SetColours(kBlack, kLightGrey);
 }
 void ColoursNormal(Ui& ui) {
-  ui.screen.SetColours(7, 0);
+  ui.screen.SetColours(kLightGrey, kBlack);
 }
 void ColoursBright(Ui& ui) {
-  ui.screen.SetColours(15, 0);
+  ui.screen.SetColours(kWhite, kBlack);
 }
 
 std::uint8_t ReadKeyCode(Ui& ui) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/kit.h"
 #include "screen/text.h"
 
@@ -10,8 +11,7 @@ namespace screen {
 
 namespace {
 
-constexpr int kWhite = 15, kYellow = 14, kBlue = 1, kRed = 4, kBlack = 0, kLightGrey = 7;
-constexpr int kBlinkingWhite = 31;
+constexpr int kBlinkingWhite = kBlinking + kWhite;
 
 constexpr std::string_view kBoxTop =
     " ┌────────────────────────────────────────────────────────────────────────────┐"_cp;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "screen/colours.h"
 #include "screen/kit.h"
 #include "screen/text.h"
 
@@ -59,13 +60,8 @@ constexpr BoxLayout kNoticeBox = {
     .signal = kNoticeSignal,
 };
 
-struct LanguageTexts {
-  std::string_view german, english;
-  std::string_view In(bool inGerman) const { return inGerman ? german : english; }
-};
-
-constexpr LanguageTexts kErrorTitle = {"  Fehler !  "_cp, "  Error  !  "_cp};
-constexpr LanguageTexts kErrorPrompt = {"  Bitte eine beliebige Taste drücken !  "_cp,
+constexpr Bilingual kErrorTitle = {"  Fehler !  "_cp, "  Error  !  "_cp};
+constexpr Bilingual kErrorPrompt = {"  Bitte eine beliebige Taste drücken !  "_cp,
                                         "  Please type any key !                 "_cp};
 
 const ColourSchemeEntry& SchemeFor(const Ui& ui) {

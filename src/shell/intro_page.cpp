@@ -3,19 +3,25 @@
 #include <array>
 #include <string_view>
 
+#include "screen/colours.h"
 #include "screen/kit.h"
 #include "screen/text.h"
 
 namespace shell {
 namespace {
 
-constexpr int kBoxForeground = 14;  // yellow on blue
-constexpr int kBoxBackground = 1;
-constexpr int kTitleForeground = 14;  // yellow on red
-constexpr int kTitleBackground = 4;
-constexpr int kPageBackground = 1;
-constexpr int kPageText = 15;   // white on blue
-constexpr int kPageHints = 14;  // yellow on blue
+using screen::kBlue;
+using screen::kRed;
+using screen::kWhite;
+using screen::kYellow;
+
+constexpr int kBoxForeground = kYellow;
+constexpr int kBoxBackground = kBlue;
+constexpr int kTitleForeground = kYellow;
+constexpr int kTitleBackground = kRed;
+constexpr int kPageBackground = kBlue;
+constexpr int kPageText = kWhite;
+constexpr int kPageHints = kYellow;
 constexpr int kBoxInnerWidth = 76;
 constexpr int kTitleColumn = 3;
 constexpr int kTitleRow = 4;

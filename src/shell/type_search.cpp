@@ -1,6 +1,6 @@
 #include "shell/type_search.h"
 
-#include "entry/bilingual.h"
+#include "screen/colours.h"
 #include "screen/main_frame.h"
 #include "sheets/data_sheet.h"
 #include "sheets/function_category.h"
@@ -12,9 +12,11 @@
 namespace shell {
 namespace {
 
-using entry::Bilingual;
+using screen::Bilingual;
+using screen::kBlue;
+using screen::kRed;
+using screen::kYellow;
 
-constexpr int kYellow = 14, kBlue = 1, kRed = 4;
 constexpr unsigned char kTwinMark = 177;  // "▒" opening an additional line names a twin
 constexpr int kTwinPatternLength = 22;
 constexpr unsigned char kFirstLetter = ':';  // codes from here on count as letters
