@@ -5,7 +5,7 @@
 
 namespace shell {
 
-inline constexpr const char* kManualViewer = "./Manual.com";
+inline constexpr const char* kManualViewer = "Manual.com";
 inline constexpr const char* kGermanManual = "manual.deu";
 inline constexpr const char* kEnglishManual = "manual.eng";
 

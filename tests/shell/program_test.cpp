@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "program_run.h"
 #include "screen/text.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -129,6 +130,16 @@ TEST(ProgramTest, OnlyAKeyTypedAsEEndsTheProgram) {
   run.console.Type("8");
   run.Run();
   EXPECT_EQ(run.console.runs.size(), 1u);
+}
+
+TEST(ProgramTest, FindsAViewerCopiedInCapitals) {
+  testing_support::TempDir directory;
+  directory.Write("MANUAL.COM", "");
+  ProgramRun run;
+  run.console.Type("8");
+  run.Run();
+  ASSERT_EQ(run.console.runs.size(), 1u);
+  EXPECT_EQ(run.console.runs[0].first, "./MANUAL.COM");
 }
 
 class ManualKeyTest : public testing::TestWithParam<Keystroke> {};
