@@ -41,6 +41,11 @@ class LineReader {
   // Reads the next line as the current line; false at the end of the text (the current
   // line is then empty).
   bool ReadLine();
+  // Reads on, as ReadLine does, to the next line whose kind is that of one of `marks`
+  // (at most three line marks): the lines between are passed over in one scan for a
+  // line end followed by a mark, without being cut or classified one by one. The
+  // searches' fast path; false at the end of the text.
+  bool ReadMarkedLine(std::string_view marks);
   // Valid until the next ReadLine.
   std::string_view Current() const;
   LineKind CurrentKind() const;

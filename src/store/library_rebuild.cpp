@@ -15,7 +15,21 @@ namespace store {
 namespace {
 
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
-constexpr std::size_t kCopyBlock = 8192;
+// Kept lines are copied in large blocks: few system calls for a library of any size.
+constexpr std::size_t kCopyBlock = 256 * 1024;
+// Apostrophe and pin-count lines tell where records begin; the rebuild looks at no others.
+constexpr std::string_view kRecordMarks = "'#\xF7";
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 // Buffered writes to a file descriptor; the first failure sticks.
 class FileWriter {
@@ -24,25 +38,18 @@ class FileWriter {
   bool ok() const { return ok_; }
 
   void Write(std::string_view bytes) {
-    while (!bytes.empty() && ok_) {
-      if (used_ == buffer_->size()) Flush();
-      const std::size_t n = std::min(bytes.size(), buffer_->size() - used_);
-      std::copy_n(bytes.data(), n, buffer_->data() + used_);
-      used_ += n;
-      bytes.remove_prefix(n);
+    if (bytes.size() >= buffer_->size()) {  // a large piece goes straight to the file
+      Flush();
+      ok_ = ok_ && WriteAll(fd_, bytes.data(), bytes.size());
+      return;
     }
+    if (bytes.size() > buffer_->size() - used_) Flush();
+    std::copy_n(bytes.data(), bytes.size(), buffer_->data() + used_);
+    used_ += bytes.size();
   }
 
   void Flush() {
-    std::size_t done = 0;
-    while (ok_ && done < used_) {
-      const ssize_t n = ::write(fd_, buffer_->data() + done, used_ - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0)
-        ok_ = false;
-      else
-        done += static_cast<std::size_t>(n);
-    }
+    ok_ = ok_ && WriteAll(fd_, buffer_->data(), used_);
     used_ = 0;
   }
 
@@ -55,40 +62,37 @@ class FileWriter {
 };
 
 // Copies byte ranges of the backup as they stand, so kept lines keep their exact bytes:
-// long lines, LF or CR LF ends and all. Neighbouring ranges are copied in one go.
+// long lines, LF or CR LF ends and all.
 class RangeCopier {
  public:
   RangeCopier(int fd, FileWriter& out) : fd_(fd), out_(out) {}
   bool ok() const { return ok_; }
+  // The bytes copied so far end inside a line (the backup's last line had no line end).
+  bool EndsMidLine() const { return lastByte_ != '\n'; }
 
-  void Add(std::uint64_t from, std::uint64_t to) {
-    if (from != to_) Flush();
-    if (from_ == to_) from_ = from;
-    to_ = to;
-  }
-
-  void Flush() {
-    std::array<char, kCopyBlock> block;
-    while (ok_ && from_ < to_) {
+  void Copy(std::uint64_t from, std::uint64_t to) {
+    while (ok_ && from < to) {
       const std::size_t want =
-          static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), to_ - from_));
-      const ssize_t n = ::pread(fd_, block.data(), want, static_cast<off_t>(from_));
+          static_cast<std::size_t>(std::min<std::uint64_t>(block_->size(), to - from));
+      const ssize_t n = ::pread(fd_, block_->data(), want, static_cast<off_t>(from));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         ok_ = false;
         break;
       }
-      out_.Write({block.data(), static_cast<std::size_t>(n)});
-      from_ += static_cast<std::uint64_t>(n);
+      out_.Write({block_->data(), static_cast<std::size_t>(n)});
+      lastByte_ = block_->data()[n - 1];
+      from += static_cast<std::uint64_t>(n);
     }
-    from_ = to_;
   }
 
  private:
   int fd_;
   FileWriter& out_;
   bool ok_ = true;
-  std::uint64_t from_ = 0, to_ = 0;
+  char lastByte_ = '\n';  // nothing copied yet counts as a finished line
+  std::unique_ptr<std::array<char, kCopyBlock>> block_ =
+      std::make_unique<std::array<char, kCopyBlock>>();
 };
 
 // Tells a record's first apostrophe line from the later ones: a record's apostrophe
@@ -143,41 +147,33 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
   RangeCopier copier(raw.get(), out);
   RecordStarts starts;
 
-  // Lines before the record.
+  // The old record: from its first line to the next record's first line. Without one,
+  // the record goes to the end of the text (before a code 26 and what follows it).
   bool found = false;
-  bool lastHadLineEnd = true;
-  while (lines.ReadLine()) {
+  while (lines.ReadMarkedLine(kRecordMarks)) {
     if (starts.IsFirstLine(lines.Current()) && lines.Current() == keyLine) {
       found = true;
       break;
     }
-    copier.Add(lines.LineStart(), lines.LineEnd());
-    lastHadLineEnd = lines.HasLineEnd();
   }
-  copier.Flush();
+  const std::uint64_t recordStart = lines.LineStart();
+  bool more = found;
+  while (more && (more = lines.ReadMarkedLine(kRecordMarks)) &&
+         !starts.IsFirstLine(lines.Current())) {
+  }
+  const std::uint64_t resumeAt = lines.LineStart();
+  for (bool first = true; more; more = lines.ReadMarkedLine(kRecordMarks), first = false) {
+    if ((first || starts.IsFirstLine(lines.Current())) && lines.Current() == keyLine)
+      onDuplicate();
+  }
 
-  // The record; a last line without its line end gets one so the record starts afresh.
-  if (!recordText.empty() && !lastHadLineEnd) out.Write("\r\n");
+  copier.Copy(0, recordStart);
+  // A last line without its line end gets one so the record starts afresh.
+  if (!recordText.empty() && copier.EndsMidLine()) out.Write("\r\n");
   out.Write(recordText);
-
-  if (found) {
-    // Skip the old record up to the next record's first line, then copy the rest.
-    bool more = true;
-    while ((more = lines.ReadLine()) && !starts.IsFirstLine(lines.Current())) {
-    }
-    for (bool first = true; more; more = lines.ReadLine(), first = false) {
-      if ((first || starts.IsFirstLine(lines.Current())) && lines.Current() == keyLine)
-        onDuplicate();
-      copier.Add(lines.LineStart(), lines.LineEnd());
-    }
-  }
-  // What follows the text (a code 26 and anything after it) stays as it was.
   struct stat info {};
   if (::fstat(raw.get(), &info) != 0) return false;
-  const std::uint64_t textEnd = lines.LineEnd();
-  if (static_cast<std::uint64_t>(info.st_size) > textEnd)
-    copier.Add(textEnd, static_cast<std::uint64_t>(info.st_size));
-  copier.Flush();
+  copier.Copy(resumeAt, static_cast<std::uint64_t>(info.st_size));
   out.Flush();
   return !lines.Failed() && copier.ok() && out.ok();
 }

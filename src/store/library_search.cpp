@@ -11,6 +11,8 @@ namespace {
 
 constexpr char kApostrophe = '\'';
 constexpr char kAnyCharacter = '?';
+// The scan acts on apostrophe and parts lines only; the reader passes over the rest.
+constexpr std::string_view kScannedMarks = "'$";
 
 // One pass over a library file, from its first line to the first exact match or to the
 // choice the user makes on a partial one.
@@ -27,7 +29,7 @@ class LibraryScan {
 
   // Returns true when any line matched.
   bool Run(LineReader& file) {
-    while (!found_ && file.ReadLine()) {
+    while (!found_ && file.ReadMarkedLine(kScannedMarks)) {
       switch (file.CurrentKind()) {
         case LineKind::Apostrophe:
           TakeApostropheLine(file);

@@ -15,6 +15,46 @@ namespace {
 // Big enough that a file is read in few system calls, small enough to stay in cache.
 constexpr std::size_t kBufferSize = 64 * 1024;
 
+// Up to three line marks, looked for at once; unused places repeat the first.
+struct MarkSet {
+  explicit MarkSet(std::string_view marks)
+      : a(marks.at(0)),
+        b(marks.size() > 1 ? marks[1] : marks[0]),
+        c(marks.size() > 2 ? marks[2] : marks[0]) {}
+  bool Has(char x) const { return x == a || x == b || x == c; }
+  bool HasKind(LineKind kind) const {
+    return kind == KindOfMark(a) || kind == KindOfMark(b) || kind == KindOfMark(c);
+  }
+  char a, b, c;
+};
+
+// Sixteen bytes compared at once (the compiler's portable vector extension).
+using Block = char __attribute__((vector_size(16)));
+constexpr std::ptrdiff_t kBlockSize = sizeof(Block);
+
+bool AnyLaneSet(Block lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// The first line start in (from, stop) whose first byte is a mark: a mark right after a
+// line feed. Blocks of sixteen bytes without one are passed over in a few instructions.
+const char* FindMarkedLineStart(const char* from, const char* stop, const MarkSet& marks) {
+  const char* p = from;
+  for (; stop - p > kBlockSize; p += kBlockSize) {
+    Block here, next;
+    std::memcpy(&here, p, sizeof here);
+    std::memcpy(&next, p + 1, sizeof next);
+    if (AnyLaneSet((here == '\n') & ((next == marks.a) | (next == marks.b) | (next == marks.c))))
+      break;
+  }
+  for (; stop - p > 1; ++p) {
+    if (*p == '\n' && marks.Has(p[1])) return p + 1;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 struct LineReader::Impl {
@@ -108,6 +148,30 @@ struct LineReader::Impl {
     previousKind = kind;
     return true;
   }
+
+  bool ReadMarkedLine(const MarkSet& marks) {
+    while (ReadLine()) {
+      if (marks.HasKind(kind)) return true;
+      PassToMarkedLine(marks);
+    }
+    return false;
+  }
+
+  // The current line is of a kind not wanted, and so is every empty line after it (it
+  // takes that kind): go to the start of the next line that begins with a mark.
+  void PassToMarkedLine(const MarkSet& marks) {
+    for (bool lineStart = true;;) {
+      if (pos == end && !Fill()) return;
+      const char* s = buffer->data();
+      if (lineStart && marks.Has(s[pos])) return;
+      if (const char* next = FindMarkedLineStart(s + pos, s + end, marks)) {
+        pos = static_cast<std::size_t>(next - s);
+        return;
+      }
+      lineStart = s[end - 1] == '\n';
+      pos = end;
+    }
+  }
 };
 
 LineReader::LineReader(std::string_view name) : impl_(new Impl) {
@@ -125,6 +189,9 @@ bool LineReader::IsOpen() const {
 }
 bool LineReader::ReadLine() {
   return impl_->ReadLine();
+}
+bool LineReader::ReadMarkedLine(std::string_view marks) {
+  return impl_->ReadMarkedLine(MarkSet(marks));
 }
 std::string_view LineReader::Current() const {
   return impl_->current;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -125,6 +127,84 @@ TEST(LineReader, LastLineWithoutLineEndAndOffsets) {
   EXPECT_FALSE(file.ReadLine());
   EXPECT_FALSE(file.ReadLine());
   EXPECT_FALSE(file.Failed());
+}
+
+struct MarkedLine {
+  std::string text;
+  LineKind kind;
+  std::uint64_t start;
+  bool operator==(const MarkedLine&) const = default;
+};
+
+// Lines of every kind in a seeded mix: empty ones after each kind, marks inside lines,
+// CR LF and LF, lines past 255 characters and past the read buffer, a code 26 near the
+// end with marked lines after it.
+std::string MixedLines() {
+  constexpr const char* kStarts[] = {"'", "$ ", "#", "\xF7", "%", "&", "PART1 IN 'A'", "x",
+                                     "",  "\r", "'", "\n'"};
+  std::mt19937 random(7);
+  std::string content;
+  while (content.size() < 1'000'000) {
+    content += kStarts[random() % std::size(kStarts)];
+    const auto length = random() % 500 == 0 ? random() % 90'000 : random() % 40;
+    content += std::string(length, static_cast<char>('a' + random() % 26));
+    content += random() % 2 ? "\r\n" : "\n";
+  }
+  return content + "\x1A'after'\r\n";
+}
+
+std::vector<MarkedLine> KindsByReadLine(std::string_view name, std::initializer_list<LineKind> kinds) {
+  LineReader file(name);
+  std::vector<MarkedLine> lines;
+  while (file.ReadLine()) {
+    if (std::find(kinds.begin(), kinds.end(), file.CurrentKind()) != kinds.end())
+      lines.push_back({std::string(file.Current()), file.CurrentKind(), file.LineStart()});
+  }
+  return lines;
+}
+
+std::vector<MarkedLine> KindsByReadMarkedLine(std::string_view name, std::string_view marks) {
+  LineReader file(name);
+  std::vector<MarkedLine> lines;
+  while (file.ReadMarkedLine(marks))
+    lines.push_back({std::string(file.Current()), file.CurrentKind(), file.LineStart()});
+  EXPECT_TRUE(file.AtEnd());
+  return lines;
+}
+
+TEST(LineReader, ReadMarkedLineGivesTheLinesOfTheMarkedKindsAsReadLineDoes) {
+  TempDir dir;
+  dir.Write("mixed.dat", MixedLines());
+  const auto searched = KindsByReadLine("mixed.dat", {LineKind::Apostrophe, LineKind::Parts});
+  EXPECT_GT(searched.size(), 500u);
+  EXPECT_EQ(KindsByReadMarkedLine("mixed.dat", "'$"), searched);
+  EXPECT_EQ(KindsByReadMarkedLine("mixed.dat", "'#\xF7"),
+            KindsByReadLine("mixed.dat",
+                            {LineKind::Apostrophe, LineKind::PinCount, LineKind::PinCountNoLabels}));
+  EXPECT_EQ(KindsByReadMarkedLine("mixed.dat", "$"), KindsByReadLine("mixed.dat", {LineKind::Parts}));
+}
+
+TEST(LineReader, ReadMarkedLineFindsAMarkedLineRightAtTheEndOfTheReadBuffer) {
+  TempDir dir;
+  // Unmarked lines, then a marked line whose line feed and mark stand on every byte
+  // around the end of the first 64 KiB read; a second marked line far behind.
+  for (std::size_t length = 65'500; length < 65'540; ++length) {
+    dir.Write("edge.dat", "x\n" + std::string(length - 2, 'y') + "\n'A'\n%DIL\n" +
+                              std::string(70'000, 'z') + "\n$ 1\n");
+    EXPECT_EQ(KindsByReadMarkedLine("edge.dat", "'$"),
+              (std::vector<MarkedLine>{{"'A'", LineKind::Apostrophe, length + 1},
+                                       {"$ 1", LineKind::Parts, length + 70'011}}))
+        << length;
+  }
+}
+
+TEST(LineReader, ReadMarkedLineAtTheStartAndAfterAnUnmarkedLastLine) {
+  TempDir dir;
+  dir.Write("first.dat", "'A'\n\n%DIL\n\n$ 1\nlast");
+  EXPECT_EQ(KindsByReadMarkedLine("first.dat", "'$"),
+            (std::vector<MarkedLine>{{"'A'", LineKind::Apostrophe, 0},
+                                     {"", LineKind::Apostrophe, 4},
+                                     {"$ 1", LineKind::Parts, 11}}));
 }
 
 TEST(LineReader, MissingFileIsNotOpenAndEndsAtOnce) {
