@@ -24,14 +24,17 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// Copies the blocks and cuts the destination to the length copied.
 bool CopyBlocks(int in, int out) {
   std::array<char, kCopyBufferSize> buffer;
+  off_t copied = 0;
   for (;;) {
     const ssize_t n = ::read(in, buffer.data(), kCopyBlock);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
-    if (n == 0) return true;
+    if (n == 0) return ::ftruncate(out, copied) == 0;
     if (!WriteAll(out, buffer.data(), static_cast<std::size_t>(n))) return false;
+    copied += n;
   }
 }
 
@@ -42,7 +45,9 @@ bool CopyFile(const std::string& source, const std::string& destination) {
   if (::stat(source.c_str(), &info) != 0) return false;
   const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
-  const int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // An old backup is written over in place and cut to length at the end: emptying it
+  // first would have the file system free every block only to allocate it again.
+  const int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (out < 0) {
     ::close(in);
     return false;

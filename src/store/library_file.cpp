@@ -6,20 +6,6 @@
 namespace store {
 namespace {
 
-constexpr std::array<LineKind, 256> MakeKindTable() {
-  std::array<LineKind, 256> kinds{};
-  kinds.fill(LineKind::Other);
-  kinds['\''] = LineKind::Apostrophe;
-  kinds['$'] = LineKind::Parts;
-  kinds['%'] = LineKind::Package;
-  kinds['&'] = LineKind::Extra;
-  kinds['#'] = LineKind::PinCount;
-  kinds[static_cast<unsigned char>(kNoLabelsMark)] = LineKind::PinCountNoLabels;
-  return kinds;
-}
-
-constexpr std::array<LineKind, 256> kKindOfMark = MakeKindTable();
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return text::UpperAscii(x) == text::UpperAscii(y);
@@ -27,10 +13,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-LineKind KindOfMark(char first) {
-  return kKindOfMark[static_cast<unsigned char>(first)];
-}
 
 std::string LibraryFileName(std::string_view library) {
   return std::string(library) + ".dat";

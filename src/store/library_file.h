@@ -1,6 +1,7 @@
 #pragma once
 // Library files: finding them, reading them line by line, and the record reader and
 // writer. A library L lives in the file L + ".dat" in the current directory.
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -17,8 +18,26 @@ inline constexpr char kEndOfText = '\x1A';     // code 26 ends the text of a fil
 
 enum class LineKind { Apostrophe, Parts, Package, Extra, PinCount, PinCountNoLabels, Other };
 
+namespace detail {
+constexpr std::array<LineKind, 256> MakeKindTable() {
+  std::array<LineKind, 256> kinds{};
+  kinds.fill(LineKind::Other);
+  kinds['\''] = LineKind::Apostrophe;
+  kinds['$'] = LineKind::Parts;
+  kinds['%'] = LineKind::Package;
+  kinds['&'] = LineKind::Extra;
+  kinds['#'] = LineKind::PinCount;
+  kinds[static_cast<unsigned char>(kNoLabelsMark)] = LineKind::PinCountNoLabels;
+  return kinds;
+}
+inline constexpr std::array<LineKind, 256> kKindOfMark = MakeKindTable();
+}  // namespace detail
+
 // The kind a line's first character gives it (an empty line is decided by the reader).
-LineKind KindOfMark(char first);
+// Inline: the reader asks it for every line.
+inline LineKind KindOfMark(char first) {
+  return detail::kKindOfMark[static_cast<unsigned char>(first)];
+}
 
 // The name of a library's file: L + ".dat".
 std::string LibraryFileName(std::string_view library);

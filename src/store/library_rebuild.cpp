@@ -36,6 +36,7 @@ class FileWriter {
  public:
   explicit FileWriter(int fd) : fd_(fd) {}
   bool ok() const { return ok_; }
+  int fd() const { return fd_; }
 
   void Write(std::string_view bytes) {
     if (bytes.size() >= buffer_->size()) {  // a large piece goes straight to the file
@@ -71,6 +72,28 @@ class RangeCopier {
   bool EndsMidLine() const { return lastByte_ != '\n'; }
 
   void Copy(std::uint64_t from, std::uint64_t to) {
+    if (from >= to) return;
+    CopyInKernel(from, to);
+    CopyThroughBuffer(from, to);
+    ok_ = ok_ && ::pread(fd_, &lastByte_, 1, static_cast<off_t>(to - 1)) == 1;
+  }
+
+ private:
+  // The kernel copies between the files without passing the bytes through this process;
+  // where it cannot (another file system, an old kernel), the buffer goes on from there.
+  void CopyInKernel(std::uint64_t& from, std::uint64_t to) {
+    out_.Flush();
+    while (out_.ok() && from < to) {
+      auto offset = static_cast<off_t>(from);
+      const ssize_t n =
+          ::copy_file_range(fd_, &offset, out_.fd(), nullptr, static_cast<std::size_t>(to - from), 0);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return;
+      from += static_cast<std::uint64_t>(n);
+    }
+  }
+
+  void CopyThroughBuffer(std::uint64_t from, std::uint64_t to) {
     while (ok_ && from < to) {
       const std::size_t want =
           static_cast<std::size_t>(std::min<std::uint64_t>(block_->size(), to - from));
@@ -81,12 +104,10 @@ class RangeCopier {
         break;
       }
       out_.Write({block_->data(), static_cast<std::size_t>(n)});
-      lastByte_ = block_->data()[n - 1];
       from += static_cast<std::uint64_t>(n);
     }
   }
 
- private:
   int fd_;
   FileWriter& out_;
   bool ok_ = true;

@@ -101,11 +101,25 @@ struct LineReader::Impl {
 
   bool ReadLine() {
     if (atEnd) return false;
+    // The usual case first: the whole line lies in the buffer and is used in place.
+    const char* s = buffer->data() + pos;
+    if (const auto* lf = static_cast<const char*>(std::memchr(s, '\n', end - pos))) {
+      const auto raw = static_cast<std::size_t>(lf - s);
+      lineStart = bufferOffset + pos;
+      pos += raw + 1;
+      hasLineEnd = true;
+      TakeLine(s, raw, raw > 0 ? s[raw - 1] : 0);
+      return true;
+    }
+    return ReadLineAcrossBuffers();
+  }
+
+  // A line that crosses the buffer's end or ends the text without a line feed.
+  bool ReadLineAcrossBuffers() {
     std::size_t raw = 0;     // bytes of the line before its LF
     std::size_t stored = 0;  // bytes copied into `line`
     char last = 0;
     bool started = false;
-    const char* direct = nullptr;
     hasLineEnd = false;
     for (;;) {
       if (pos == end && !Fill()) break;
@@ -117,9 +131,7 @@ struct LineReader::Impl {
       }
       const auto* lf = static_cast<const char*>(std::memchr(s, '\n', avail));
       const std::size_t n = lf ? static_cast<std::size_t>(lf - s) : avail;
-      if (raw == 0 && lf) {
-        direct = s;  // the whole line lies in the buffer: no copy
-      } else if (stored < line.size()) {
+      if (stored < line.size()) {
         const std::size_t take = std::min(n, line.size() - stored);
         std::memcpy(line.data() + stored, s, take);
         stored += take;
@@ -140,13 +152,19 @@ struct LineReader::Impl {
       lineStart = lineEnd = bufferOffset + pos;
       return false;
     }
+    TakeLine(line.data(), raw, last);
+    return true;
+  }
+
+  // Makes the line of `raw` bytes before its line feed current: cut at 255 characters,
+  // without the CR of a CR LF, its kind from its mark or, when empty, the line before.
+  void TakeLine(const char* data, std::size_t raw, char last) {
     lineEnd = bufferOffset + pos;
     std::size_t length = std::min<std::size_t>(raw, kMaxLineLength);
     if (last == '\r' && raw <= kMaxLineLength) --length;
-    current = {direct ? direct : line.data(), length};
+    current = {data, length};
     kind = current.empty() ? previousKind : KindOfMark(current.front());
     previousKind = kind;
-    return true;
   }
 
   bool ReadMarkedLine(const MarkSet& marks) {

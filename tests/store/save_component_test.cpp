@@ -300,7 +300,8 @@ TEST_F(SaveTest, AMissingFileInAReadOnlyDirectoryCannotBeCreated) {
 
 TEST(CopyFile, CopiesEveryByteAcrossBlockBoundaries) {
   TempDir dir;
-  for (std::size_t size : {0u, 1u, 8190u, 8191u, 8192u, 16382u, 100000u}) {
+  // Growing and then shrinking sizes: a longer old copy must not leave its tail behind.
+  for (std::size_t size : {0u, 1u, 8190u, 8191u, 8192u, 16382u, 100000u, 8193u, 5u, 0u}) {
     std::string bytes(size, '\0');
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 8191);
     dir.Write("a.dat", bytes);
