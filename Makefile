@@ -22,7 +22,7 @@ test: build
 bench:
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTERVANO_BENCH=ON -DTERVANO_E2E=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	$(BENCH_BUILD)/bench/tervano_bench
+	$(BENCH_BUILD)/bench/tervano_bench $(BENCH_BUILD)/bench-data
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(BENCH_BUILD)

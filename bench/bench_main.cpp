@@ -1,0 +1,200 @@
+// make bench: the store's search and save at data-book scale, side by side with the
+// byte-scan limit on the same files (grep for the searches, cp and sync for the save).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "library_generator.h"
+#include "measure.h"
+#include "operations.h"
+#include "store/library_file.h"
+#include "store/library_search.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t kSeed = 1995;
+constexpr const char* kMissingType = "QQ12345X";  // ends in a letter: the DEVNEU fallback runs too
+
+struct Size {
+  const char* name;
+  long records;
+  std::uint64_t saveLibraryBytes;
+  int repetitions;
+};
+constexpr Size kSizes[] = {{"50k", 50'000, 20'000'000, 11}, {"500k", 500'000, 200'000'000, 5}};
+// Ratios to the reference the numbers should stay within.
+constexpr double kSearchTarget = 1.5, kSaveTarget = 2.0;
+// A measured operation ends by printing its peak memory in this form.
+constexpr std::string_view kPeakWord = "peak-kB ";
+
+std::string SelfPath() { return fs::read_symlink("/proc/self/exe").string(); }
+
+struct Prepared {
+  bench::GeneratedSet set;
+  fs::path saveDirectory;
+};
+
+// Generates a size's files once; the stamp keeps them across runs (bump its version when
+// the generator changes).
+Prepared Prepare(const fs::path& root, const Size& size) {
+  const fs::path directory = root / size.name;
+  const fs::path stamp = directory / "generated.stamp";
+  const std::string stampText = std::to_string(kSeed) + " " + std::to_string(size.records) + " v2";
+  Prepared prepared;
+  prepared.saveDirectory = directory / "save";
+  std::ifstream stampIn(stamp);
+  std::string existing;
+  std::getline(stampIn, existing);
+  std::ifstream lastIn(directory / "last.txt");
+  std::string last;
+  std::getline(lastIn, last);
+  if (existing == stampText && !last.empty()) {
+    prepared.set.directory = directory / "libraries";
+    prepared.set.lastDesignation = last;
+    return prepared;
+  }
+  std::cerr << "generating the " << size.name << " set...\n";
+  fs::remove_all(directory);
+  prepared.set = bench::GenerateLibrarySet(directory / "libraries", size.records, kSeed);
+  fs::create_directories(prepared.saveDirectory);
+  bench::GenerateLibraryFile(prepared.saveDirectory / "TTL.dat", prepared.saveDirectory / "record.dat",
+                             size.saveLibraryBytes, kSeed + 1);
+  std::ofstream(directory / "last.txt") << prepared.set.lastDesignation << "\n";
+  std::ofstream(stamp) << stampText << "\n";
+  return prepared;
+}
+
+std::vector<std::string> LibraryFiles(const std::string& directory) {
+  std::vector<std::string> files;
+  for (std::string_view name : store::SearchOrder) files.push_back(directory + "/" + store::LibraryFileName(name));
+  return files;
+}
+
+using Command = std::vector<std::string>;
+
+// The peak an operation of ours printed.
+long PeakIn(const std::string& output) {
+  return output.starts_with(kPeakWord) ? std::stol(output.substr(kPeakWord.size())) : 0;
+}
+
+// Runs a command, stopping the bench when it fails. grep exits 1 when it counts nothing,
+// which is the point of the search for a missing type.
+bench::RunResult RunChecked(const Command& command) {
+  const bench::RunResult result = bench::RunMeasured(command);
+  const bool grepCountedNothing = command[0] == "grep" && result.exitCode == 1;
+  if (result.exitCode != 0 && !grepCountedNothing) {
+    std::cerr << command[0] << " " << command[1] << " failed with " << result.exitCode << "\n";
+    std::exit(1);
+  }
+  return result;
+}
+
+struct Comparison {
+  double ours = 0;       // median seconds
+  double reference = 0;  // median seconds of the reference commands together
+  long peakKilobytes = 0;
+};
+
+// Runs our operation and the reference in turn, `repetitions` times after one warm-up
+// round that fills the page cache, so that both meet the same load of the machine.
+Comparison Compare(const Command& ours, const std::vector<Command>& reference, int repetitions) {
+  ::sync();  // writing back what earlier steps left in the page cache would slow these
+  std::vector<double> ourTimes, referenceTimes;
+  Comparison comparison;
+  for (int round = -1; round < repetitions; ++round) {
+    const bench::RunResult result = RunChecked(ours);
+    comparison.peakKilobytes = std::max(comparison.peakKilobytes, PeakIn(result.output));
+    double referenceTime = 0;
+    for (const auto& command : reference) referenceTime += RunChecked(command).seconds;
+    if (round < 0) continue;
+    ourTimes.push_back(result.seconds);
+    referenceTimes.push_back(referenceTime);
+  }
+  comparison.ours = bench::Median(ourTimes);
+  comparison.reference = bench::Median(referenceTimes);
+  return comparison;
+}
+
+Command GrepCommand(const std::string& fixedString, const std::string& libraries) {
+  Command command = {"grep", "-c", "-F", fixedString};
+  for (const auto& file : LibraryFiles(libraries)) command.push_back(file);
+  return command;
+}
+
+void Report(const char* what, const Comparison& figures, const char* referenceName, double target) {
+  std::printf("  %-34s %8.1f ms   %-14s %8.1f ms   ratio %5.2f (target %.1f)   peak %5.1f MB\n", what,
+              figures.ours * 1000, referenceName, figures.reference * 1000, figures.ours / figures.reference,
+              target, figures.peakKilobytes / 1024.0);
+}
+
+std::uint64_t TotalBytes(const std::vector<std::string>& files) {
+  std::uint64_t bytes = 0;
+  for (const auto& file : files) bytes += fs::file_size(file);
+  return bytes;
+}
+
+int RunBenchmarks(const fs::path& root) {
+  const std::string self = SelfPath();
+  std::printf("Medians of repeated runs on warm files; ratio = ours / reference; peak = our peak resident memory.\n");
+  for (const Size& size : kSizes) {
+    const Prepared prepared = Prepare(root, size);
+    const std::string libraries = prepared.set.directory.string();
+    const std::string saveDir = prepared.saveDirectory.string();
+    const std::string saveLibrary = saveDir + "/TTL.dat";
+    std::printf("\n%s records, %.1f MB in the nine libraries; save library %.1f MB\n", size.name,
+                TotalBytes(LibraryFiles(libraries)) / 1e6, fs::file_size(saveLibrary) / 1e6);
+
+    Report("type search, found nowhere",
+           Compare({self, "--op", "search", libraries, kMissingType, "missing"},
+                   {GrepCommand(std::string("'") + kMissingType, libraries)}, size.repetitions),
+           "grep -c -F", kSearchTarget);
+    const std::string& last = prepared.set.lastDesignation;
+    Report("type search, last record of TTL",
+           Compare({self, "--op", "search", libraries, last, "found"}, {GrepCommand("'" + last + "'", libraries)},
+                   size.repetitions),
+           "grep -c -F", kSearchTarget);
+    Report("save in the middle of the library",
+           Compare({self, "--op", "save", saveDir},
+                   {{"cp", saveLibrary, saveDir + "/copy1"},
+                    {"cp", saveLibrary, saveDir + "/copy2"},
+                    {"sync", saveDir + "/copy2"}},
+                   size.repetitions),
+           "2 x cp + sync", kSaveTarget);
+  }
+  return 0;
+}
+
+// The operations of one child process: "--op search DIR TYPED found|missing" and
+// "--op save DIR". Exit code 0 when the operation did what it should.
+int RunOperation(const std::vector<std::string>& args) {
+  bool done = false;
+  if (args.size() == 5 && args[1] == "search") {
+    done = bench::RunTypeSearchOperation(args[2], args[3], args[4] == "found");
+  } else if (args.size() == 3 && args[1] == "save") {
+    done = bench::RunSaveOperation(args[2]);
+  } else {
+    std::cerr << "unknown operation\n";
+    return 2;
+  }
+  std::printf("%s%ld\n", std::string(kPeakWord).c_str(), bench::PeakResidentKilobytes());
+  return done ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "--op") return RunOperation(args);
+  const fs::path root = fs::absolute(args.empty() ? fs::path("bench-data") : fs::path(args[0]));
+  return RunBenchmarks(root);
+}

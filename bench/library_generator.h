@@ -1,0 +1,26 @@
+#pragma once
+// Generates synthetic library sets in the real file format, seeded and reproducible, so
+// the store can be measured at data-book scale.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace bench {
+
+struct GeneratedSet {
+  std::filesystem::path directory;
+  std::uint64_t bytes = 0;
+  long records = 0;
+  // The first designation of the last record of the last library of the search order.
+  std::string lastDesignation;
+};
+
+// Writes the nine libraries and DEVNEU1 into directory with about `records` records in all.
+GeneratedSet GenerateLibrarySet(const std::filesystem::path& directory, long records, std::uint64_t seed);
+
+// Writes one library file of about `bytes` bytes, and the record standing in its middle
+// once more into middleRecord.
+void GenerateLibraryFile(const std::filesystem::path& file, const std::filesystem::path& middleRecord,
+                         std::uint64_t bytes, std::uint64_t seed);
+
+}  // namespace bench

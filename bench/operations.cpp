@@ -1,0 +1,96 @@
+#include "operations.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "screen/kit.h"
+#include "screen/ui.h"
+#include "shell/type_search.h"
+#include "store/library_file.h"
+#include "store/save_component.h"
+#include "store/session.h"
+
+namespace bench {
+namespace {
+
+// The bench's stand-in for the terminal: nothing is shown, sounded or started, every
+// question gets "N", and the questions are counted: a search that offers a partial
+// match or a save that shows a box has not measured what it should.
+class BenchConsole : public platform::Console {
+ public:
+  std::uint8_t ReadKeyCode() override {
+    ++keysRead;
+    return 'N';
+  }
+  void Present() override {}
+  void Tone(int) override {}
+  void Delay(int) override {}
+  void Off() override {}
+  void Run(const std::string&, const std::string&) override {}
+  int DisplayKind() const override { return 1; }
+
+  int keysRead = 0;
+};
+
+// A console, a screen and a fresh session in the given directory.
+struct Run {
+  BenchConsole console;
+  screen::Ui ui{console};
+  store::Session session;
+
+  Run() {
+    screen::InitScreen(ui);
+    store::ResetAtStart(session);
+  }
+};
+
+}  // namespace
+
+bool RunTypeSearchOperation(const std::string& directory, const std::string& typed, bool expectFound) {
+  if (::chdir(directory.c_str()) != 0) return false;
+  Run run;
+  store::Session& session = run.session;
+  session.Record.EntryText = typed;
+  session.SearchText = "'" + typed;
+  shell::RunTypeSearch(run.ui, session);
+  if (run.console.keysRead != 0 || session.Found != expectFound) return false;
+  return !expectFound || (session.Record.NameLines[1] == "'" + typed + "'" && session.CurrentLibrary == "TTL");
+}
+
+bool RunSaveOperation(const std::string& directory) {
+  if (::chdir(directory.c_str()) != 0) return false;
+  Run run;
+  store::Session& session = run.session;
+
+  // Load the record as the search would, from the file that holds it alone.
+  store::LineReader reader("record.dat");
+  if (!reader.ReadLine()) return false;
+  store::ComponentRecord& record = session.Record;
+  record.NameLineCount = 1;
+  record.NameLines[1] = reader.Current();
+  store::ResetPinLabelsForMatch(record);
+  store::ReadRecordRest(reader, record);
+
+  session.CurrentLibrary = "TTL";
+  session.KeyLine = record.NameLines[1].view();
+  session.Found = true;
+  record.FunctionLine = "'NAND-GATTER, IM PRÜFSTAND GEÄNDERT'"_cp;
+  store::SaveComponent(run.ui, session);
+  return run.console.keysRead == 0 && session.KeyLine == record.NameLines[1].view();
+}
+
+long PeakResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word) {
+    if (word == "VmHWM:") {
+      long kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes;
+    }
+  }
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,23 @@
+#pragma once
+// The measured operations, each run in a child process of its own so that its time and
+// peak memory are its alone: the program's own search and save code on a bench console
+// that answers every question with "N".
+#include <string>
+
+namespace bench {
+
+// Type search for typed from library ANALOG, as the space bar runs it. True when it
+// asked nothing on the way and found the record whose first designation is typed (or,
+// with expectFound false, found nothing).
+bool RunTypeSearchOperation(const std::string& directory, const std::string& typed, bool expectFound);
+
+// Saves the record held in record.dat (one record) with a changed function line into
+// TTL.dat of directory, replacing the record of the same first designation. True when
+// the save completed without a message box.
+bool RunSaveOperation(const std::string& directory);
+
+// The peak resident memory of this process so far (VmHWM), in kilobytes. A child's
+// ru_maxrss would also count the parent's memory at the time of the spawn.
+long PeakResidentKilobytes();
+
+}  // namespace bench
