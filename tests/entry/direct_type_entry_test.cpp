@@ -29,6 +29,7 @@ class DirectTypeEntryTest : public ::testing::Test {
 };
 
 TEST_F(DirectTypeEntryTest, TakesTheTextInCapitalsWithoutBlanks) {
+  session.EntryAborted = 1;  // left by an earlier entry
   console.Type("bc 3?4\r");
   Run();
   EXPECT_EQ(session.Record.EntryText, "BC3?4");

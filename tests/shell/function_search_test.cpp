@@ -68,19 +68,31 @@ TEST_F(FunctionSearchTest, TheHeadingIsGermanInEnglishToo) {
 }
 
 TEST_F(FunctionSearchTest, GoingOnPastEveryOfferEndsWithoutAComponent) {
-  console.Type("jjjj");
+  dir.Write("TTL.dat",
+            "'7400'\r\n'NAND-GATTER'\r\n$ -4\r\n%DIL\r\n\xF7"
+            "14\r\n");
+  console.Type("j");
   session.KeyLine = "'OLD'";
   shell::RunFunctionSimilaritySearch(ui, session);
   EXPECT_FALSE(session.Found);
   EXPECT_EQ(session.KeyLine, "'OLD'");
+  // The first designation line read, not the function line that matched last.
+  EXPECT_EQ(session.MatchedLine, "'7400'");
   EXPECT_TRUE(session.SearchText.empty());
 }
 
-TEST_F(FunctionSearchTest, AShortFunctionLineIsTakenWhole) {
+TEST_F(FunctionSearchTest, AShortFunctionLineIsTakenWholeAsItIs) {
   session.Record.FunctionLine = "'I";
   console.Type("n");
   shell::RunFunctionSimilaritySearch(ui, session);
   EXPECT_EQ(offered, (std::vector<std::string>{"'INVERTER'"}));
+
+  offered.clear();
+  session.Found = true;
+  session.Record.FunctionLine = "'i";  // not upper-cased, so nothing begins so
+  shell::RunFunctionSimilaritySearch(ui, session);
+  EXPECT_TRUE(offered.empty());
+  EXPECT_FALSE(session.Found);
 }
 
 }  // namespace

@@ -213,6 +213,12 @@ TEST_F(TypeSearchTest, TheNotFoundLineShowsBothFormsAfterTheFallback) {
   EXPECT_EQ(ui.screen.Attribute(22, 12), 0x1E);
 }
 
+TEST_F(TypeSearchTest, TheFallbackDropsQuestionMarksTooAndKeepsThreeCharacters) {
+  Search("TTL", "ABCD?");
+  EXPECT_EQ(session.SearchText, "'ABC");
+  EXPECT_EQ(ui.screen.RowText(12), Padded("    ABCD?  (ABC)  is not stored in this software."));
+}
+
 TEST_F(TypeSearchTest, TheNotFoundLineInGermanWithOneForm) {
   session.GermanText = true;
   Search("TTL", "9999");
@@ -255,11 +261,9 @@ TEST_F(TypeSearchTest, TheWalkThroughTheOtherLibrariesIsAnnounced) {
 
 TEST_F(TypeSearchTest, ASecondDesignationLooksForTheTwinUnderIt) {
   dir.Write("DEVNEU.dat", Record({"'2SC945'", "'C945'", "'NPN'"}, "own line"));
-  dir.Write("DEVNEU1.dat",
-            Record({"'C9450'", "'NOT THIS'"}, "wrong twin") +
-                Lines({"'C945'", "'NPN'", "$ 1", "%TO-92", "&twin one", "&twin two", "&twin three",
-                       "\xF7"
-                       "3"}));
+  dir.Write("DEVNEU1.dat", Record({"'C9450'", "'NOT THIS'"}, "wrong twin") +
+                               Lines({"'C945'", "'NPN'", "$ 1", "%TO-92", "&twin one", "&twin two",
+                                      "&twin three", "&twin four", "#3", "E", "B", "C"}));
   Search("DEVNEU", "2SC945");
   ASSERT_TRUE(session.Found);
   EXPECT_TRUE(session.TwinFound);
@@ -268,7 +272,9 @@ TEST_F(TypeSearchTest, ASecondDesignationLooksForTheTwinUnderIt) {
   EXPECT_EQ(session.Record.ExtraLines[1], "twin one");
   EXPECT_EQ(session.Record.ExtraLines[2], "twin two");
   EXPECT_EQ(session.Record.ExtraLines[3], "twin three");
+  EXPECT_TRUE(session.Record.ExtraLines[4].empty());  // only the first three are taken
   EXPECT_EQ(session.TwinRecord.Package, "TO-92");
+  EXPECT_EQ(session.TwinRecord.PinLabels[1], "EMITTER");  // spelled out for DEVNEU
 }
 
 TEST_F(TypeSearchTest, AShadedFirstLineNamesTheTwin) {
@@ -283,6 +289,18 @@ TEST_F(TypeSearchTest, AShadedFirstLineNamesTheTwin) {
             "\xB1"
             "TWIN139");
   EXPECT_EQ(session.Record.ExtraLines[1], "from the twin");
+}
+
+TEST_F(TypeSearchTest, TheShadedLineWinsOverASecondDesignationAndCountsTwentyTwoCharacters) {
+  dir.Write("SEMI.dat", Record({"'BD139'", "'BD140'", "'NPN POWER'"},
+                               "\xB1"
+                               "ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+  dir.Write("DEVNEU1.dat", Record({"'BD140'", "'NPN'"}, "under the second designation") +
+                               Record({"'ABCDEFGHIJKLMNOPQRSTU'", "'NPN'"}, "under the shade"));
+  Search("SEMI", "BD139");
+  ASSERT_TRUE(session.Found);
+  EXPECT_TRUE(session.TwinShown);
+  EXPECT_EQ(session.Record.ExtraLines[1], "under the shade");
 }
 
 TEST_F(TypeSearchTest, AMissingTwinFileGivesNoTwin) {

@@ -237,6 +237,21 @@ TEST_F(SearchLibraryTest, TheFirstOfTwoExactMatchesWins) {
   EXPECT_EQ(record.Package, "TO-92");
 }
 
+// A record short of label lines takes the next designation as its last label; going on,
+// that line is the next record's first entry.
+TEST_F(SearchLibraryTest, GoingOnAfterARecordThatEndsOnAnApostropheLineCountsItFirst) {
+  dir.Write("TTL.dat", Lines({"'AB1'", "'F1'", "$ 1", "#2", "X", "'AB2'", "'F2'", "$ 1",
+                              "\xF7"
+                              "2"}));
+  feedback.answers = {true, false};
+  Search("TTL", "'", true);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(matchedLine, "'F2'");
+  EXPECT_EQ(record.NameLineCount, 2);
+  EXPECT_EQ(record.NameLines[1], "'AB2'");
+  EXPECT_EQ(record.NameLines[2], "'F2'");
+}
+
 TEST_F(SearchLibraryTest, NoMatchSetsNormalColoursAndLeavesTheResetRecord) {
   dir.Write("TTL.dat", kTtl);
   Search("TTL", "'9999", true);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 namespace {
@@ -11,6 +12,14 @@ struct Row {
   const char* typed;
   const char* result;
 };
+
+void ExpectResults(std::span<const Row> rows) {
+  for (const Row& row : rows) {
+    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(),
+              std::string("'") + row.result)
+        << row.library << " " << row.typed;
+  }
+}
 
 constexpr Row kTable[] = {
     {"CMOS", "CD4011BE", "4011"},
@@ -38,11 +47,7 @@ constexpr Row kTable[] = {
 };
 
 TEST(NormaliseType, TableOfLibrariesAndTypedTexts) {
-  for (const Row& row : kTable) {
-    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(),
-              std::string("'") + row.result)
-        << row.library << " " << row.typed;
-  }
+  ExpectResults(kTable);
 }
 
 TEST(NormaliseType, FurtherRulesOfTheLibraries) {
@@ -53,11 +58,29 @@ TEST(NormaliseType, FurtherRulesOfTheLibraries) {
       {"DEVNEU", "A1015", "2SA1015"}, {"DEVNEU", "D669", "2SD669"}, {"DEVNEU", "E12", "E12"},
       {"INTEL", "D8080A", "D8080A"},  {"ZILOG", "Z80", "Z80"},      {"ROCKWELL", "6502", "6502"},
   };
-  for (const Row& row : kMore) {
-    EXPECT_EQ(store::NormaliseType(std::string("'") + row.typed, row.library).view(),
-              std::string("'") + row.result)
-        << row.library << " " << row.typed;
-  }
+  ExpectResults(kMore);
+}
+
+// Digits after each prefix show how many characters every rewrite keeps, and from where.
+TEST(NormaliseType, EachRewriteKeepsItsOwnCharacters) {
+  constexpr Row kWindows[] = {
+      {"CMOS", "F40123456789", "4012345"},        {"CMOS", "HD40123456789", "4012345"},
+      {"CMOS", "MD40123456789", "4012345"},       {"CMOS", "MT40123456789", "4012345"},
+      {"CMOS", "MC10123456789", "1012345"},       {"CMOS", "HD10123456789", "1012345"},
+      {"CMOS", "MC40123456789", "4012345"},       {"CMOS", "M40123456789", "4012345"},
+      {"CMOS", "CD40123456789", "4012345"},       {"CMOS", "MV40123456789", "4012345"},
+      {"CMOS", "HCF40123456789", "4012345"},      {"CMOS", "HCC40123456789", "4012345"},
+      {"CMOS", "TC40123456789", "4012345"},       {"CMOS", "SCL40123456789", "4012345"},
+      {"CMOS", "TC50123456789", "40123456"},      {"CMOS", "HEF40123456789", "4012345"},
+      {"CMOS", "MSM40123456789", "4012345"},      {"CMOS", "MN40123456789", "4012345"},
+      {"TTL", "SN7401234567", "74012345"},        {"TTL", "SN5401234567", "74012345"},
+      {"TTL", "5401234567", "7401234567"},        {"TTL", "XY5401234567", "74012345"},
+      {"TTL", "XY7401234567", "74012345"},        {"TTL", "X5401234567", "74012345"},
+      {"TTL", "X7401234567", "74012345"},         {"TTL", "N5400", "7400"},
+      {"MOTOROLA", "MC68000123456", "680001234"}, {"MOTOROLA", "X68000123456", "680001234"},
+      {"MOTOROLA", "XC68000123456", "680001234"}, {"ROCKWELL", "R0123456789", "0123456"},
+  };
+  ExpectResults(kWindows);
 }
 
 TEST(NormaliseType, TypedTextIsCutToTwentyCharactersBeforeAnyRule) {
