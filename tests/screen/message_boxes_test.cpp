@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "screen/kit.h"
@@ -31,31 +32,89 @@ class MessageBoxTest : public ::testing::Test {
   screen::Ui ui{console};
 };
 
-TEST(ErrorTexts, FitTheBoxAndHaveTheirMarkedDetails) {
+struct ErrorTextRow {
+  std::string_view german, english;
+};
+
+// The whole table as the boxes must show it, number by number.
+constexpr ErrorTextRow kErrorTexts[screen::kErrorCount] = {
+    {"Oberbegriff für die Bauteilsuche wurde bisher nicht verwendet !"_cp, "New Type-Array !"},
+    {"Bauteil nicht gefunden !", "Type not found !"},
+    {"Bitte erst ein Bauteil wählen !"_cp, "Please search a type before !"},
+    {"Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp,
+     "Please search a type before !"},
+    {"Mögliche Eingaben sind <G> oder <B> !"_cp, "Please enter <G> or <B> !"},
+    {"Bitte nur \"J\" , \"N\" oder \"ENTER\" eingeben !",
+     "Please enter \"Y\" , \"N\" or \"ENTER\" !"},
+    {"Eine Pinzahl von 2 bis 68 ist möglich !"_cp,
+     "Please enter the quantity of pins  (2 ... 68) !"},
+    {"Die Zahl der Vergleichstypen kann zwischen 1 und 56 liegen !",
+     "The quantity of comparable types is 1 ... 56  !"},
+    {"Die Zahl der Bausteine pro Bauteil kann zwischen 1 und 20 liegen !",
+     "The quantity of parts per package is 1 ... 20  !"},
+    {"SIL,SQP,MSIP,SQL,SIP,QILP,PIN,DIL,MQIP,QIP,DIP, TO-220,126,101,100,99,92,5,3",
+     "SIL,SQP,MSIP,SQL,SIP,QILP,PIN,DIL,MQIP,QIP,DIP, TO-220,126,101,100,99,92,5,3"},
+    {"Die mögliche Pinzahl ist 3 !"_cp, "Please enter the quantity of pins 3 !"},
+    {"TO-220-Gehäuse: Die möglichen Pinzahlen sind 3 oder 5 !"_cp,
+     "TO-220-Case: Quantity of pins is 3 or 5 !"},
+    {"DIP-,DIL-,QIP-Gehäuse mit ungeradzahliger Pinzahl ist nicht möglich !"_cp,
+     "DIP-,DIL-,QIP-Case: Quantity of pins is 2,4,6,8,.... !"},
+    {"Die Datei kann nicht angelegt werden !", "It is impossible to open the file !"},
+    {"Die eingegebene Pinnummer ist unmöglich !"_cp, "This quantity of pins is impossible !"},
+    {"Mögliche Pinzahl bei DIP/QIP-Gehäuse (+A oder +B):  4,8,12,16... "_cp,
+     "DIP/QIP-Case: Quantity of pins is 2,4,6,8,.... !"},
+    {"Eine Bauteil-Bezeichnung ist mehrfach vorhanden !",
+     "There is an other type with this name in the database !"},
+    {"Speicherung unmöglich ! Backup-Datei kann nicht angelegt werden !"_cp,
+     "Backup-File is to big for the disk !"},
+    {"Bitte einen Oberbegriff wie z.B. TTL oder CMOS eingeben !", "Please type TTL or CMOS .... !"},
+    {"Die Pinzahl der Gehäuse SIL,SQP,MSIP,SQL und SIP ist min.4 max.40 !"_cp,
+     "SIL,SQP,MSIP,SQL und SIP Quantity of pins : min. 4 max. 40 !"},
+    {"In dieser Datei sind keine weiteren Bautei-Bezeichnungen gespeichert !",
+     "In this file is no information !"},
+};
+
+TEST(ErrorTexts, EveryNumberInBothLanguagesAndNothingOutsideTheTable) {
   for (int n = 1; n <= screen::kErrorCount; ++n) {
-    for (bool german : {true, false}) {
-      EXPECT_FALSE(screen::ErrorText(n, german).empty()) << n;
-      EXPECT_LE(screen::ErrorText(n, german).size(), 76u) << n;
-    }
+    const ErrorTextRow& row = kErrorTexts[n - 1];
+    EXPECT_EQ(screen::ErrorText(n, true), row.german) << n;
+    EXPECT_EQ(screen::ErrorText(n, false), row.english) << n;
+    EXPECT_LE(row.german.size(), 76u) << n;
   }
-  EXPECT_TRUE(screen::ErrorText(16, true).ends_with(' '));
-  EXPECT_EQ(screen::ErrorText(6, true), "Bitte nur \"J\" , \"N\" oder \"ENTER\" eingeben !");
-  EXPECT_EQ(screen::ErrorText(6, false), "Please enter \"Y\" , \"N\" or \"ENTER\" !");
-  EXPECT_EQ(screen::ErrorText(10, false), screen::ErrorText(10, true));
-  EXPECT_EQ(screen::ErrorText(3, true), "Bitte erst ein Bauteil wählen !"_cp.view());
-  EXPECT_EQ(screen::ErrorText(18, true),
-            "Speicherung unmöglich ! Backup-Datei kann nicht angelegt werden !"_cp.view());
-  EXPECT_EQ(screen::ErrorText(21, false), "In this file is no information !");
   EXPECT_TRUE(screen::ErrorText(0, false).empty());
   EXPECT_TRUE(screen::ErrorText(22, true).empty());
 }
 
 TEST(NoticeTexts, HaveThreeGermanTextsAndSevenEmptySlots) {
+  EXPECT_EQ(screen::NoticeText(1),
+            "Oberbegriff für die Bauteilsuche wurde bisher nicht verwendet !"_cp.view());
   EXPECT_EQ(screen::NoticeText(2),
             "Die eingegebene Typenbezeichnung wurde bisher nicht verwendet !");
   EXPECT_EQ(screen::NoticeText(3), "Es wird eine neue Bauteildatei angelegt ! ");
   for (int n = 4; n <= screen::kNoticeCount; ++n) EXPECT_TRUE(screen::NoticeText(n).empty()) << n;
+  EXPECT_TRUE(screen::NoticeText(0).empty());
   EXPECT_TRUE(screen::NoticeText(11).empty());
+}
+
+// Keeps tones, delays and the switch-off in the order the speaker got them.
+class SpeakerLogConsole : public testing_support::ScriptedConsole {
+ public:
+  void Tone(int frequency) override { log.push_back("tone " + std::to_string(frequency)); }
+  void Delay(int milliseconds) override { log.push_back("delay " + std::to_string(milliseconds)); }
+  void Off() override { log.push_back("off"); }
+  std::vector<std::string> log;
+};
+
+TEST(BoxSignals, EachToneLastsItsDelayBeforeTheNextAndTheSpeakerEndsSilent) {
+  SpeakerLogConsole console;
+  screen::Ui ui(console);
+  console.Type("xy");
+  screen::ShowError(ui, 2, false);
+  EXPECT_EQ(console.log, (std::vector<std::string>{"tone 300", "delay 100", "off"}));
+  console.log.clear();
+  screen::ShowNotice(ui, 1);
+  EXPECT_EQ(console.log, (std::vector<std::string>{"tone 1000", "delay 100", "tone 300",
+                                                   "delay 100", "tone 1000", "delay 100", "off"}));
 }
 
 TEST_F(MessageBoxTest, NumberZeroShowsNothingSoundsNothingAndReadsNoKey) {
@@ -189,6 +248,7 @@ TEST_P(BoxColourTest, FrameTitleAndInteriorFollowTheDisplayKind) {
   StopWhileShown([&] { screen::ShowNotice(ui, 1); });
   EXPECT_EQ(ui.screen.Attribute(2, 21), GetParam().frame);
   EXPECT_EQ(ui.screen.Attribute(6, 21), GetParam().title);
+  EXPECT_EQ(ui.screen.Attribute(45, 25), GetParam().title);  // prompt
   EXPECT_EQ(ui.screen.Attribute(20, 23), GetParam().interior);
 }
 
