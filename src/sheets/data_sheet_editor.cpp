@@ -20,7 +20,7 @@ using platform::key::kEnter;
 using platform::key::kEscape;
 
 constexpr screen::ColourWord kFieldColour = screen::MakeColour(kBlack, kLightGrey);
-constexpr bool kCapitalsOnly = false;  // F9 in the field switches small letters on
+constexpr bool kLowerCaseAllowed = false;  // capitals only until F9 in the field
 
 // Where each field of the sheet is edited: column, row, width.
 struct FieldPlace {
@@ -94,7 +94,7 @@ bool IsAcceptedPackage(std::string_view package) {
 
 std::uint8_t Edit(screen::Ui& ui, const FieldPlace& place, std::string& value) {
   return screen::EditField(ui, place.column, place.row, place.width, value, kFieldColour,
-                           kCapitalsOnly);
+                           kLowerCaseAllowed);
 }
 
 void EditLibraryName(screen::Ui& ui, store::Session& session) {

@@ -144,6 +144,53 @@ TEST(DataSheetEditor, AtMostFourExamples) {
   EXPECT_EQ(f.firstScreen[11], " For example : '7400' '74LS00' '74S00' '74F00'");
 }
 
+// The highlighted field above the hint box: where it stands, how wide, what it offers.
+struct FieldSeen {
+  int column = 0, row = 0, width = 0;
+  std::string text;
+  bool operator==(const FieldSeen&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const FieldSeen& field) {
+    return out << field.column << "," << field.row << " width " << field.width << " \""
+               << field.text << "\"";
+  }
+};
+
+FieldSeen HighlightedField(const SheetFixture& f) {
+  for (int row = 1; row <= 20; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (f.Attribute(column, row) != Attr(0, 7)) continue;
+      FieldSeen field{column, row, 0, {}};
+      while (column + field.width <= 80 && f.Attribute(column + field.width, row) == Attr(0, 7))
+        ++field.width;
+      field.text = f.ui.screen.RowText(row).substr(static_cast<std::size_t>(column - 1),
+                                                   static_cast<std::size_t>(field.width));
+      field.text.erase(field.text.find_last_not_of(' ') + 1);
+      return field;
+    }
+  }
+  return {};
+}
+
+TEST(DataSheetEditor, EveryFieldAtItsPlaceWithItsWidthAndOfferedText) {
+  EditorFixture f;
+  LoadRecord(f.session, "", {"7400", "74LS00"}, "NAND-Gatter", "DIL14", 14);
+  f.session.Record.PartsPerPackage = 4;
+  std::vector<FieldSeen> fields;  // each field as offered, at the first key read in it
+  f.console.onRead = [&] {
+    const FieldSeen field = HighlightedField(f);
+    if (fields.empty() || fields.back().column != field.column || fields.back().row != field.row)
+      fields.push_back(field);
+  };
+  f.Keys("TTL\r");
+  f.Enter(5);
+  f.Edit();
+  const std::vector<FieldSeen> expected = {
+      {54, 4, 10, ""},      {16, 4, 64, "NAND-Gatter"}, {40, 8, 2, "4"},
+      {40, 9, 10, "DIL14"}, {40, 10, 2, "14"},          {40, 11, 3, "2"},
+  };
+  EXPECT_EQ(fields, expected);
+}
+
 TEST(DataSheetEditor, EnterThroughEveryFieldKeepsTheRecordAndPutsTheQuotesBack) {
   EditorFixture f;
   LoadRecord(f.session, "TTL", {"7400", "74LS00"}, "NAND-Gatter", "DIL14", 14);

@@ -82,7 +82,10 @@ TEST(DataSheet, ColoursOfTheBarTheRequestedTypeAndTheLabels) {
   EXPECT_EQ(f.Attribute(40, 6), Attr(14, 4));
   EXPECT_EQ(f.Attribute(44, 6), Attr(14, 4));
   EXPECT_EQ(f.Attribute(2, 5), Attr(15, 1));
-  EXPECT_EQ(f.Attribute(40, 12), Attr(14, 4));  // the pin-compatible type
+  EXPECT_EQ(f.Attribute(2, 7), Attr(15, 1));  // white on blue again after the requested type
+  EXPECT_EQ(f.Attribute(38, 12), Attr(15, 1));
+  EXPECT_EQ(f.Attribute(39, 12), Attr(14, 4));  // the pin-compatible type, quote first
+  EXPECT_EQ(f.Attribute(2, 13), Attr(15, 1));   // its technical-data heading
   EXPECT_EQ(f.Attribute(2, 14), Attr(15, 1));   // the drawing
 }
 

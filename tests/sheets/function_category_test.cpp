@@ -27,7 +27,7 @@ void Load(SheetFixture& f, std::string_view library, std::string_view function) 
 
 TEST(FunctionCategory, OperationalAmplifierFillsLinesNineToThirteenAndHints) {
   SheetFixture f;
-  Load(f, "ANALOG", "OPERATIONSVERSTÄRKER");
+  Load(f, "ANALOG", "OPERATIONSVERSTÄRKER"_cp);
   f.session.Record.ExtraLines[14] = "stale";
   sheets::DescribeFunctionCategory(f.ui, f.session);
   const store::ComponentRecord& record = f.session.Record;
@@ -100,7 +100,7 @@ TEST(FunctionCategory, CategoriesInTheirOrder) {
   } cases[] = {
       {"INVERTER", 1},          {"TREIBER", 2},     {"NAND-Gatter", 3},  {"AND-Gatter", 4},
       {"NOR-Gatter", 5},        {"OR-Gatter", 6},   {"EXNOR-Gatter", 7}, {"EXOR-Gatter", 8},
-      {"OPERATIONSVERST.", 20}, {"KOMPARATOR", 20}, {"nand-gatter", 0},  {"Zähler", 0},
+      {"OPERATIONSVERST.", 20}, {"KOMPARATOR", 20}, {"nand-gatter", 0},  {"Zähler"_cp, 0},
   };
   for (const auto& c : cases) {
     SheetFixture f;
@@ -131,7 +131,7 @@ TEST(FunctionCategory, NandGateHintsInTtlButNotInTheUserLibrary) {
 
 TEST(FunctionCategory, SmallLettersMatchNothingAndHintOnlyForStoredLines) {
   SheetFixture f;
-  Load(f, "ANALOG", "operationsverstärker");
+  Load(f, "ANALOG", "operationsverstärker"_cp);
   sheets::DescribeFunctionCategory(f.ui, f.session);
   EXPECT_EQ(f.session.FunctionCategory, 0);
   EXPECT_EQ(Line(f.session.Record, 9), "");
@@ -139,7 +139,7 @@ TEST(FunctionCategory, SmallLettersMatchNothingAndHintOnlyForStoredLines) {
 
   for (int stored : {1, 2, 3, 4, 7, 8}) {
     SheetFixture g;
-    Load(g, "ANALOG", "operationsverstärker");
+    Load(g, "ANALOG", "operationsverstärker"_cp);
     g.session.Record.ExtraLines[stored] = "Zusatz";
     sheets::DescribeFunctionCategory(g.ui, g.session);
     EXPECT_EQ(g.Row(20), kEnglishHint) << stored;
@@ -149,7 +149,7 @@ TEST(FunctionCategory, SmallLettersMatchNothingAndHintOnlyForStoredLines) {
 TEST(FunctionCategory, LinesFiveOrSixAloneGiveNoHint) {
   for (int stored : {5, 6}) {
     SheetFixture f;
-    Load(f, "ANALOG", "Zähler");
+    Load(f, "ANALOG", "Zähler"_cp);
     f.session.Record.ExtraLines[stored] = "Zusatz";
     sheets::DescribeFunctionCategory(f.ui, f.session);
     EXPECT_EQ(f.Row(20), "") << stored;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "platform/cp437.h"
 
 namespace {
@@ -11,31 +14,66 @@ std::string Utf8(std::string_view cp437) {
 }
 
 struct DrawingCase {
-  std::string_view functionLine;
-  std::string_view firstRow;
-  std::string_view fourthRow;
+  std::vector<std::string_view> functionLines;  // as shown: a blank where the quote stood
+  std::array<std::string_view, sheets::kDrawingRows> rows;
 };
 
-TEST(SemiconductorDrawings, ChosenByABlankAndTheFirstFiveCharactersOfTheFunction) {
+TEST(SemiconductorDrawings, ChosenByABlankAndTheFirstFiveCharactersOfTheFunctionRowByRow) {
   const DrawingCase cases[] = {
-      {" NPN-Transistor ", " COLLECTOR  B    EMITTER    ", " Ic  ▒▒▒▒▒█████▒▒▒▒▒        "},
-      {" PNP-Transistor ", " COLLECTOR  B    EMITTER    ", " Ic  █████▒▒▒▒▒█████        "},
-      {" THYRISTOR ", " ANODE             KATHODE  ", " I  █████▒▒▒▒▒█████▒▒▒▒▒    "},
-      {" TRIAC ", "                            ", " >─┬█████▒▒▒▒▒GATE█▒▒▒▒▒┬── "},
-      {" DIODE ", " ANODE      KATHODE         ", " I   █████▒▒▒▒▒             "},
-      {" Z-DIODE 5V1 ", " ANODE      KATHODE         ", " I   █████▒▒▒▒▒             "},
-      {" MOS-P-FET ", " DRAIN      │GATE SOURCE    ", " I   █████▒▒N▒▒█████        "},
-      {" FET-P ", " DRAIN      │GATE SOURCE    ", " I   █████▒▒N▒▒█████        "},
-      {" MOS-N-FET ", " DRAIN      │GATE SOURCE    ", " I   ▒▒▒▒▒██P██▒▒▒▒▒        "},
-      {" FET-N ", " DRAIN      │GATE SOURCE    ", " I   ▒▒▒▒▒██P██▒▒▒▒▒        "},
-      {" UJT-P ", " B2                   B1    ", "     █████▒▒N▒▒█████        "},
-      {" UJT-N ", " B2                   B1    ", "     ▒▒▒▒▒██P██▒▒▒▒▒        "},
+      {{" NPN-Transistor "},
+       {" COLLECTOR  B    EMITTER    ", "     ▒▒▒▒▒█████▒▒▒▒▒        ",
+        " ─>──▒▒N▒▒██P██▒▒N▒▒────    ", " Ic  ▒▒▒▒▒█████▒▒▒▒▒        ",
+        "          IB│               ", "            ^─V_BE─────>    ",
+        " ──V_CE────────────────>    "}},
+      {{" PNP-Transistor "},
+       {" COLLECTOR  B    EMITTER    ", "     █████▒▒▒▒▒█████        ",
+        " ─<──██P██▒▒N▒▒██P██────    ", " Ic  █████▒▒▒▒▒█████        ",
+        "          IB│               ", "             <──V_BE────    ",
+        " <──V_CE────────────────    "}},
+      {{" THYRISTOR "},
+       {" ANODE             KATHODE  ", "    █████▒▒▒▒▒█████▒▒▒▒▒    ",
+        " ─>─██P██▒▒N▒▒██P██▒▒N▒▒──  ", " I  █████▒▒▒▒▒█████▒▒▒▒▒    ",
+        "                │GATE       ", "                ──V_GK───>  ",
+        " ──V_AK──────────────────>  "}},
+      {{" TRIAC "},
+       {"                            ", "    █████▒▒▒▒▒█████▒▒▒▒▒    ",
+        " A1 ██P██▒▒N▒▒██P██▒▒N▒▒ A2 ", " >─┬█████▒▒▒▒▒GATE█▒▒▒▒▒┬── ",
+        " I └▒▒▒▒▒█████GATE▒█████┘   ", "    ▒▒N▒▒██P██▒▒N▒▒██P██    ",
+        "    ▒▒▒▒▒█████▒▒▒▒▒█████    "}},
+      {{" DIODE ", " Z-DIODE 5V1 "},
+       {" ANODE      KATHODE         ", "     █████▒▒▒▒▒             ",
+        " ─>──██P██▒▒N▒▒────         ", " I   █████▒▒▒▒▒             ",
+        "                            ", "      V_AK                  ",
+        " ──────────────────>        "}},
+      {{" MOS-P-FET ", " FET-P "},
+       {" DRAIN      │GATE SOURCE    ", "     █████▒▒N▒▒█████        ",
+        " ─>──██P█████████P██────    ", " I   █████▒▒N▒▒█████        ",
+        "            │GATE           ", "             ──V_GS────>    ",
+        " ──V_DS────────────────>    "}},
+      {{" MOS-N-FET ", " FET-N "},
+       {" DRAIN      │GATE SOURCE    ", "     ▒▒▒▒▒██P██▒▒▒▒▒        ",
+        " ─>──▒▒N▒▒▒▒▒▒▒▒▒N▒▒────    ", " I   ▒▒▒▒▒██P██▒▒▒▒▒        ",
+        "            │GATE           ", "             <─V_GS─────    ",
+        " ──V_DS────────────────>    "}},
+      {{" UJT-P "},
+       {" B2                   B1    ", "     ███████████████        ",
+        " ────██P█████████P██────    ", "     █████▒▒N▒▒█████        ",
+        "            │EMITTER        ", "             <──V_EB1───    ",
+        " ──V_B2B1──────────────>    "}},
+      {{" UJT-N "},
+       {" B2                   B1    ", "     ▒▒▒▒▒▒▒▒▒▒▒▒▒▒▒        ",
+        " ────▒▒N▒▒▒▒▒▒▒▒▒N▒▒────    ", "     ▒▒▒▒▒██P██▒▒▒▒▒        ",
+        "            │EMITTER        ", "             ─V_EB1────>    ",
+        " ──V_B2B1──────────────>    "}},
   };
   for (const DrawingCase& c : cases) {
-    const sheets::SemiconductorDrawing* drawing = sheets::FindSemiconductorDrawing(c.functionLine);
-    ASSERT_NE(drawing, nullptr) << c.functionLine;
-    EXPECT_EQ(Utf8(drawing->rows[0]), c.firstRow) << c.functionLine;
-    EXPECT_EQ(Utf8(drawing->rows[3]), c.fourthRow) << c.functionLine;
+    for (std::string_view functionLine : c.functionLines) {
+      const sheets::SemiconductorDrawing* drawing = sheets::FindSemiconductorDrawing(functionLine);
+      ASSERT_NE(drawing, nullptr) << functionLine;
+      for (std::size_t row = 0; row < c.rows.size(); ++row) {
+        EXPECT_EQ(Utf8(drawing->rows[row]), c.rows[row]) << functionLine << " row " << row + 1;
+      }
+    }
   }
 }
 
@@ -43,20 +81,6 @@ TEST(SemiconductorDrawings, OtherFunctionsDrawNothing) {
   for (std::string_view line :
        {"'NPN-Transistor'", " npn-Transistor", " NPN", "", " DIAC ", " Z-DI", " UJT"}) {
     EXPECT_EQ(sheets::FindSemiconductorDrawing(line), nullptr) << line;
-  }
-}
-
-TEST(SemiconductorDrawings, TheTriacDrawingRowByRow) {
-  const sheets::SemiconductorDrawing* drawing = sheets::FindSemiconductorDrawing(" TRIAC");
-  ASSERT_NE(drawing, nullptr);
-  const std::string_view expected[] = {
-      "                            ", "    █████▒▒▒▒▒█████▒▒▒▒▒    ",
-      " A1 ██P██▒▒N▒▒██P██▒▒N▒▒ A2 ", " >─┬█████▒▒▒▒▒GATE█▒▒▒▒▒┬── ",
-      " I └▒▒▒▒▒█████GATE▒█████┘   ", "    ▒▒N▒▒██P██▒▒N▒▒██P██    ",
-      "    ▒▒▒▒▒█████▒▒▒▒▒█████    ",
-  };
-  for (int row = 0; row < sheets::kDrawingRows; ++row) {
-    EXPECT_EQ(Utf8(drawing->rows[static_cast<std::size_t>(row)]), expected[row]) << row + 1;
   }
 }
 
