@@ -12,13 +12,15 @@ namespace {
 
 using shell_testing::ShowsText;
 
-constexpr std::string_view kNoComponent = "Please search a type before !"_cp;
+// German: in English error 3 reads the same as error 4.
+constexpr std::string_view kNoComponent = "Bitte erst ein Bauteil wählen !"_cp;
 constexpr std::string_view kNoFunctionSearchGerman = "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
 
 struct CommandTableTest : testing::Test {
   CommandTableTest() {
     store::ResetAtStart(session);
-    screen::DrawMainScreen(ui, false);
+    session.GermanText = true;
+    screen::DrawMainScreen(ui, true);
     console.onRead = [this] { screens.push_back(ui.screen); };
     console.Type("x");  // for a box, should one appear
   }

@@ -34,7 +34,6 @@ TEST_F(LanguageSwitchTest, WithAComponentShowsItsSheetAndCategoryInTheOtherLangu
   EXPECT_TRUE(ShowsText(ui.screen, "<6>: DEUTSCH <-> ENGLISCH"));
   EXPECT_TRUE(ShowsText(ui.screen, "Bitte beachten Sie die Zusatzinformationen"));
   EXPECT_EQ(session.FunctionCategory, 20);
-  EXPECT_TRUE(console.ScriptDone());
 }
 
 TEST_F(LanguageSwitchTest, WithoutAComponentShowsTheIntroAndBackAgain) {

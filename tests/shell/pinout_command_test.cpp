@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "program_run.h"
+#include "screen/text.h"
 #include "support/scripted_console.h"
 
 namespace {
 
 using shell::PinoutDrawing;
+using shell_testing::ShowsText;
 
 struct PackageCase {
   const char* package;
@@ -61,10 +64,13 @@ TEST(ShowPinoutCommandTest, WithoutAComponentShowsError3) {
   screen::Ui ui(console);
   store::Session session;
   store::ResetAtStart(session);
+  session.GermanText = true;  // in German error 3 cannot pass for error 4
+  bool boxShown = false;
+  console.onRead = [&] { boxShown = ShowsText(ui.screen, "Bitte erst ein Bauteil wählen !"_cp); };
   console.Type("x");
   shell::ShowPinoutCommand(ui, session);
   EXPECT_TRUE(console.ScriptDone()) << "the error box waited for its key";
-  EXPECT_FALSE(console.tones.empty());
+  EXPECT_TRUE(boxShown);
 }
 
 TEST(ShowPinoutCommandTest, APackageOfNoGroupShowsNothing) {
