@@ -256,6 +256,8 @@ TEST_F(SearchLibraryTest, NoMatchSetsNormalColoursAndLeavesTheResetRecord) {
   dir.Write("TTL.dat", kTtl);
   Search("TTL", "'9999", true);
   EXPECT_FALSE(found);
+  EXPECT_EQ(record.PinCount, 12);
+  EXPECT_TRUE(record.FunctionLine.empty());
   EXPECT_EQ(feedback.calls, (std::vector<std::string>{"wait", "restore", "normal"}));
 }
 

@@ -86,8 +86,9 @@ TEST(NormaliseType, EachRewriteKeepsItsOwnCharacters) {
 TEST(NormaliseType, TypedTextIsCutToTwentyCharactersBeforeAnyRule) {
   EXPECT_EQ(store::NormaliseType("'ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ANALOG").view(),
             "'ABCDEFGHIJKLMNOPQRST");
-  // The cut leaves "12345678901234567890"; too big for the TTL number rule.
-  EXPECT_EQ(store::NormaliseType("'123456789012345678901", "TTL").view(), "'12345678901234567890");
+  // The cut leaves nineteen zeros and a 1: the number 1, so the prefix comes before it.
+  EXPECT_EQ(store::NormaliseType("'0000000000000000000123", "TTL").view(),
+            "'7400000000000000000001");
   EXPECT_EQ(store::NormaliseType("'", "CMOS").view(), "'");
 }
 
