@@ -67,7 +67,9 @@ constexpr std::array<Rewrite, 3> kTtlSeries{{
     {1, "SN54", "7", 4, 10},
     {1, "54", "7", 2, 10},
 }};
-// Producer letters before the series number, when t does not begin with "74".
+// Producer letters before the series number, tried while t does not begin with "74". Once
+// a step has brought the series number to the front the later steps must not cut into it
+// again: DM5474 becomes 7474, not 74 (which would offer every part of the library).
 constexpr std::array<Rewrite, 4> kTtlProducerLetters{{
     {3, "54", "7", 4, 10},
     {3, "74", "", 3, 10},
@@ -79,7 +81,8 @@ void RuleT(std::string& t) {
   const auto number = ReadWholeNumber(t);
   if (number && *number > 0 && *number < 5000) t = "74" + t;
   ApplyAll(t, kTtlSeries);
-  if (!t.starts_with("74")) ApplyAll(t, kTtlProducerLetters);
+  for (const Rewrite& step : kTtlProducerLetters)
+    if (!t.starts_with("74")) Apply(t, step);
   TrimLetters(t, 4);
 }
 

@@ -50,6 +50,16 @@ TEST(NormaliseType, TableOfLibrariesAndTypedTexts) {
   ExpectResults(kTable);
 }
 
+// Once producer letters are gone and the series number leads, no later step may cut into it.
+TEST(NormaliseType, TtlProducerLettersStopOnceTheSeriesNumberLeads) {
+  constexpr Row kCases[] = {
+      {"TTL", "DM5474N", "7474"},
+      {"TTL", "DM5474", "7474"},
+      {"TTL", "DM7474N", "7474"},
+  };
+  ExpectResults(kCases);
+}
+
 TEST(NormaliseType, FurtherRulesOfTheLibraries) {
   constexpr Row kMore[] = {
       {"CMOS", "HCF4017BE", "4017"},  {"CMOS", "M4011", "4011"},    {"CMOS", "MC4011", "4011"},
