@@ -171,7 +171,7 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
   // The old record: from its first line to the next record's first line. Without one,
   // the record goes to the end of the text (before a code 26 and what follows it).
   bool found = false;
-  while (lines.ReadMarkedLine(kRecordMarks)) {
+  while (lines.ReadLineBeginningWith(kRecordMarks)) {
     if (starts.IsFirstLine(lines.Current()) && lines.Current() == keyLine) {
       found = true;
       break;
@@ -179,11 +179,11 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
   }
   const std::uint64_t recordStart = lines.LineStart();
   bool more = found;
-  while (more && (more = lines.ReadMarkedLine(kRecordMarks)) &&
+  while (more && (more = lines.ReadLineBeginningWith(kRecordMarks)) &&
          !starts.IsFirstLine(lines.Current())) {
   }
   const std::uint64_t resumeAt = lines.LineStart();
-  for (bool first = true; more; more = lines.ReadMarkedLine(kRecordMarks), first = false) {
+  for (bool first = true; more; more = lines.ReadLineBeginningWith(kRecordMarks), first = false) {
     if ((first || starts.IsFirstLine(lines.Current())) && lines.Current() == keyLine)
       onDuplicate();
   }

@@ -1,5 +1,7 @@
 #include "store/library_search.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@ constexpr char kApostrophe = '\'';
 constexpr char kAnyCharacter = '?';
 // The scan acts on apostrophe and parts lines only; the reader passes over the rest.
 constexpr std::string_view kScannedMarks = "'$";
+constexpr std::uint64_t kToTheEnd = UINT64_MAX;
 
 // One pass over a library file, from its first line to the first exact match or to the
 // choice the user makes on a partial one.
@@ -27,28 +30,58 @@ class LibraryScan {
         feedback_(feedback),
         interactive_(interactive) {}
 
-  // Returns true when any line matched.
+  // Returns true when any line matched. Only an apostrophe line whose second character
+  // is the pattern's can match, so the reader hands over just those and the parts lines.
+  // When one matches, the lines since the count of designations began are read again one
+  // by one, so the record holds what a scan of every line would have stored.
   bool Run(LineReader& file) {
-    while (!found_ && file.ReadMarkedLine(kScannedMarks)) {
-      switch (file.CurrentKind()) {
-        case LineKind::Apostrophe:
-          TakeApostropheLine(file);
-          break;
-        case LineKind::Parts:
-          record_.NameLineCount = 0;  // the next record's designations count from its first line
-          break;
-        default:
-          break;
+    const std::optional<char> second = SecondCharacter();
+    while (!found_ && file.ReadLineBeginningWith(kScannedMarks, second)) {
+      if (file.CurrentKind() == LineKind::Parts) {
+        // The next record's designations count from its first line.
+        countFrom_ = {file.LineEnd(), LineKind::Parts};
+      } else if (MatchLine(file.Current(), pattern_) != Match::None) {
+        CountUpTo(file, file.LineStart());
+        TakeApostropheLine(file);
       }
     }
+    if (!found_) CountUpTo(file, kToTheEnd);
     return anyMatch_;
   }
 
  private:
+  // Where the count of designations began: a line start and the kind of the line before.
+  struct CountStart {
+    std::uint64_t offset = 0;
+    LineKind kindBefore = LineKind::Other;
+  };
+
+  // No line whose second character differs from the pattern's can match, unless the
+  // pattern has none there or a "?".
+  std::optional<char> SecondCharacter() const {
+    if (pattern_.size() < 2 || pattern_[1] == kAnyCharacter) return std::nullopt;
+    return pattern_[1];
+  }
+
+  void Count(std::string_view apostropheLine) {
+    if (record_.NameLineCount < kNameLineCapacity) ++record_.NameLineCount;
+    record_.NameLines[record_.NameLineCount] = apostropheLine;
+  }
+
+  // Counts the lines from the count's start up to the line that starts at stopAt, which
+  // is then the current line again.
+  void CountUpTo(LineReader& file, std::uint64_t stopAt) {
+    record_.NameLineCount = 0;
+    file.Rewind(countFrom_.offset, countFrom_.kindBefore);
+    while (file.ReadLine() && file.LineStart() < stopAt) {
+      if (file.CurrentKind() == LineKind::Apostrophe) Count(file.Current());
+      if (file.CurrentKind() == LineKind::Parts) record_.NameLineCount = 0;
+    }
+  }
+
   void TakeApostropheLine(LineReader& file) {
     const std::string_view line = file.Current();
-    if (record_.NameLineCount < kNameLineCapacity) ++record_.NameLineCount;
-    record_.NameLines[record_.NameLineCount] = line;
+    Count(line);
     const Match match = MatchLine(line, pattern_);
     if (match == Match::None) return;
 
@@ -71,8 +104,10 @@ class LibraryScan {
     if (file.CurrentKind() == LineKind::Apostrophe) {
       record_.NameLineCount = 1;
       record_.NameLines[1] = file.Current();
+      countFrom_ = {file.LineStart(), LineKind::Apostrophe};
     } else {
       record_.NameLineCount = 0;
+      countFrom_ = {file.LineEnd(), file.CurrentKind()};
     }
     if (interactive_) {
       feedback_.ResumeSearch();
@@ -87,6 +122,7 @@ class LibraryScan {
   SearchFeedback& feedback_;
   bool interactive_;
   bool anyMatch_ = false;
+  CountStart countFrom_;
 };
 
 }  // namespace

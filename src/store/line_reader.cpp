@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -15,22 +16,66 @@ namespace {
 // Big enough that a file is read in few system calls, small enough to stay in cache.
 constexpr std::size_t kBufferSize = 64 * 1024;
 
-// Up to three line marks, looked for at once; unused places repeat the first.
-struct MarkSet {
-  explicit MarkSet(std::string_view marks)
+// The lines looked for: their first character is one of up to three marks (unused places
+// repeat the one before) and, when `second` is given, a line beginning with the first
+// mark has it as its second character.
+struct LineBeginnings {
+  LineBeginnings(std::string_view marks, std::optional<char> second)
       : a(marks.at(0)),
-        b(marks.size() > 1 ? marks[1] : marks[0]),
-        c(marks.size() > 2 ? marks[2] : marks[0]) {}
-  bool Has(char x) const { return x == a || x == b || x == c; }
-  bool HasKind(LineKind kind) const {
-    return kind == KindOfMark(a) || kind == KindOfMark(b) || kind == KindOfMark(c);
+        b(marks.size() > 1 ? marks[1] : a),
+        c(marks.size() > 2 ? marks[2] : b),
+        second(second.value_or(0)),
+        anySecond(second ? 0 : -1) {}
+  // A wanted line, by its text.
+  bool Begin(std::string_view line) const {
+    if (line.empty()) return false;
+    if (line[0] == a) return anySecond || (line.size() > 1 && line[1] == second);
+    return line[0] == b || line[0] == c;
   }
-  char a, b, c;
+  // The first character alone, where the second is not at hand: may begin a wanted line.
+  bool MayBegin(char first) const { return first == a || first == b || first == c; }
+  char a, b, c, second, anySecond;
 };
 
 // Sixteen bytes compared at once (the compiler's portable vector extension).
 using Block = char __attribute__((vector_size(16)));
-constexpr std::ptrdiff_t kBlockSize = sizeof(Block);
+constexpr int kBlockSize = sizeof(Block);
+
+Block LoadBlock(const char* p) {
+  Block block;
+  std::memcpy(&block, p, sizeof block);
+  return block;
+}
+
+// The index of the first lane a comparison set, or kBlockSize when it set none.
+int FirstLaneSet(Block lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  const auto firstByte = [](std::uint64_t half) {
+    return (std::endian::native == std::endian::little ? std::countr_zero(half) : std::countl_zero(half)) / 8;
+  };
+  if (halves[0] != 0) return firstByte(halves[0]);
+  if (halves[1] != 0) return 8 + firstByte(halves[1]);
+  return kBlockSize;
+}
+
+// The next line feed in [p, stop); most lines are short, so their end lies in the first
+// block looked at.
+const char* FindLineFeed(const char* p, const char* stop) {
+  for (; stop - p >= kBlockSize; p += kBlockSize) {
+    const int lane = FirstLaneSet(LoadBlock(p) == '\n');
+    if (lane < kBlockSize) return p + lane;
+  }
+  return static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(stop - p)));
+}
+
+// Lane by lane, the line feeds in the block at p that a wanted beginning follows
+// (p[17] must exist).
+Block LineBeginningsAt(const char* p, const LineBeginnings& wanted) {
+  const Block first = LoadBlock(p + 1);
+  const Block secondFits = (LoadBlock(p + 2) == wanted.second) | wanted.anySecond;
+  return (LoadBlock(p) == '\n') & (((first == wanted.a) & secondFits) | (first == wanted.b) | (first == wanted.c));
+}
 
 bool AnyLaneSet(Block lanes) {
   std::uint64_t halves[2];
@@ -38,19 +83,23 @@ bool AnyLaneSet(Block lanes) {
   return (halves[0] | halves[1]) != 0;
 }
 
-// The first line start in (from, stop) whose first byte is a mark: a mark right after a
-// line feed. Blocks of sixteen bytes without one are passed over in a few instructions.
-const char* FindMarkedLineStart(const char* from, const char* stop, const MarkSet& marks) {
+// The first line start in (from, stop) that may begin a wanted line. Four blocks of
+// sixteen bytes at a time are passed over in a few instructions while none has one.
+// Near `stop` the first character alone decides; the caller checks the line it reads.
+const char* FindLineBeginning(const char* from, const char* stop, const LineBeginnings& wanted) {
+  constexpr int kStride = 4 * kBlockSize;
   const char* p = from;
-  for (; stop - p > kBlockSize; p += kBlockSize) {
-    Block here, next;
-    std::memcpy(&here, p, sizeof here);
-    std::memcpy(&next, p + 1, sizeof next);
-    if (AnyLaneSet((here == '\n') & ((next == marks.a) | (next == marks.b) | (next == marks.c))))
-      break;
+  while (stop - p > kStride + 1 &&
+         !AnyLaneSet(LineBeginningsAt(p, wanted) | LineBeginningsAt(p + kBlockSize, wanted) |
+                     LineBeginningsAt(p + 2 * kBlockSize, wanted) | LineBeginningsAt(p + 3 * kBlockSize, wanted))) {
+    p += kStride;
+  }
+  for (; stop - p > kBlockSize + 1; p += kBlockSize) {
+    const int lane = FirstLaneSet(LineBeginningsAt(p, wanted));
+    if (lane < kBlockSize) return p + lane + 1;
   }
   for (; stop - p > 1; ++p) {
-    if (*p == '\n' && marks.Has(p[1])) return p + 1;
+    if (*p == '\n' && wanted.MayBegin(p[1])) return p + 1;
   }
   return nullptr;
 }
@@ -103,7 +152,7 @@ struct LineReader::Impl {
     if (atEnd) return false;
     // The usual case first: the whole line lies in the buffer and is used in place.
     const char* s = buffer->data() + pos;
-    if (const auto* lf = static_cast<const char*>(std::memchr(s, '\n', end - pos))) {
+    if (const char* lf = FindLineFeed(s, buffer->data() + end)) {
       const auto raw = static_cast<std::size_t>(lf - s);
       lineStart = bufferOffset + pos;
       pos += raw + 1;
@@ -167,28 +216,37 @@ struct LineReader::Impl {
     previousKind = kind;
   }
 
-  bool ReadMarkedLine(const MarkSet& marks) {
+  bool ReadLineBeginningWith(const LineBeginnings& wanted) {
     while (ReadLine()) {
-      if (marks.HasKind(kind)) return true;
-      PassToMarkedLine(marks);
+      if (wanted.Begin(current)) return true;
+      PassToLineBeginning(wanted);
     }
     return false;
   }
 
-  // The current line is of a kind not wanted, and so is every empty line after it (it
-  // takes that kind): go to the start of the next line that begins with a mark.
-  void PassToMarkedLine(const MarkSet& marks) {
+  // Goes to the start of the next line that may begin a wanted line.
+  void PassToLineBeginning(const LineBeginnings& wanted) {
     for (bool lineStart = true;;) {
       if (pos == end && !Fill()) return;
       const char* s = buffer->data();
-      if (lineStart && marks.Has(s[pos])) return;
-      if (const char* next = FindMarkedLineStart(s + pos, s + end, marks)) {
+      if (lineStart && wanted.MayBegin(s[pos])) return;
+      if (const char* next = FindLineBeginning(s + pos, s + end, wanted)) {
         pos = static_cast<std::size_t>(next - s);
         return;
       }
       lineStart = s[end - 1] == '\n';
       pos = end;
     }
+  }
+
+  void Rewind(std::uint64_t offset, LineKind kindBefore) {
+    bufferOffset = offset;
+    pos = end = 0;
+    previousKind = kindBefore;
+    if (fd < 0) return;
+    if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) failed = true;
+    sourceDone = failed;  // a code 26 further on is met again
+    atEnd = false;
   }
 };
 
@@ -208,8 +266,11 @@ bool LineReader::IsOpen() const {
 bool LineReader::ReadLine() {
   return impl_->ReadLine();
 }
-bool LineReader::ReadMarkedLine(std::string_view marks) {
-  return impl_->ReadMarkedLine(MarkSet(marks));
+bool LineReader::ReadLineBeginningWith(std::string_view marks, std::optional<char> second) {
+  return impl_->ReadLineBeginningWith(LineBeginnings(marks, second));
+}
+void LineReader::Rewind(std::uint64_t offset, LineKind kindBefore) {
+  impl_->Rewind(offset, kindBefore);
 }
 std::string_view LineReader::Current() const {
   return impl_->current;

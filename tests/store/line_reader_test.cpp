@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -153,58 +154,85 @@ std::string MixedLines() {
   return content + "\x1A'after'\r\n";
 }
 
-std::vector<MarkedLine> KindsByReadLine(std::string_view name, std::initializer_list<LineKind> kinds) {
+// What ReadLineBeginningWith should give: every line, by ReadLine, that begins so.
+std::vector<MarkedLine> BeginningByReadLine(std::string_view name, std::string_view marks,
+                                            std::optional<char> second = std::nullopt) {
   LineReader file(name);
   std::vector<MarkedLine> lines;
   while (file.ReadLine()) {
-    if (std::find(kinds.begin(), kinds.end(), file.CurrentKind()) != kinds.end())
-      lines.push_back({std::string(file.Current()), file.CurrentKind(), file.LineStart()});
+    const std::string_view line = file.Current();
+    if (line.empty() || marks.find(line[0]) == std::string_view::npos) continue;
+    if (second && line[0] == marks[0] && (line.size() < 2 || line[1] != *second)) continue;
+    lines.push_back({std::string(line), file.CurrentKind(), file.LineStart()});
   }
   return lines;
 }
 
-std::vector<MarkedLine> KindsByReadMarkedLine(std::string_view name, std::string_view marks) {
+std::vector<MarkedLine> ByReadLineBeginningWith(std::string_view name, std::string_view marks,
+                                                std::optional<char> second = std::nullopt) {
   LineReader file(name);
   std::vector<MarkedLine> lines;
-  while (file.ReadMarkedLine(marks))
+  while (file.ReadLineBeginningWith(marks, second))
     lines.push_back({std::string(file.Current()), file.CurrentKind(), file.LineStart()});
   EXPECT_TRUE(file.AtEnd());
   return lines;
 }
 
-TEST(LineReader, ReadMarkedLineGivesTheLinesOfTheMarkedKindsAsReadLineDoes) {
+TEST(LineReader, ReadLineBeginningWithGivesTheLinesReadLineGivesThatBeginSo) {
   TempDir dir;
   dir.Write("mixed.dat", MixedLines());
-  const auto searched = KindsByReadLine("mixed.dat", {LineKind::Apostrophe, LineKind::Parts});
+  const auto searched = BeginningByReadLine("mixed.dat", "'$");
   EXPECT_GT(searched.size(), 500u);
-  EXPECT_EQ(KindsByReadMarkedLine("mixed.dat", "'$"), searched);
-  EXPECT_EQ(KindsByReadMarkedLine("mixed.dat", "'#\xF7"),
-            KindsByReadLine("mixed.dat",
-                            {LineKind::Apostrophe, LineKind::PinCount, LineKind::PinCountNoLabels}));
-  EXPECT_EQ(KindsByReadMarkedLine("mixed.dat", "$"), KindsByReadLine("mixed.dat", {LineKind::Parts}));
+  EXPECT_EQ(ByReadLineBeginningWith("mixed.dat", "'$"), searched);
+  const auto withSecond = BeginningByReadLine("mixed.dat", "'$", 'q');
+  EXPECT_GT(withSecond.size(), 50u);
+  EXPECT_LT(withSecond.size(), searched.size());
+  EXPECT_EQ(ByReadLineBeginningWith("mixed.dat", "'$", 'q'), withSecond);
+  EXPECT_EQ(ByReadLineBeginningWith("mixed.dat", "'#\xF7"), BeginningByReadLine("mixed.dat", "'#\xF7"));
+  EXPECT_EQ(ByReadLineBeginningWith("mixed.dat", "$"), BeginningByReadLine("mixed.dat", "$"));
 }
 
-TEST(LineReader, ReadMarkedLineFindsAMarkedLineRightAtTheEndOfTheReadBuffer) {
+TEST(LineReader, ReadLineBeginningWithFindsALineRightAtTheEndOfTheReadBuffer) {
   TempDir dir;
   // Unmarked lines, then a marked line whose line feed and mark stand on every byte
   // around the end of the first 64 KiB read; a second marked line far behind.
   for (std::size_t length = 65'500; length < 65'540; ++length) {
     dir.Write("edge.dat", "x\n" + std::string(length - 2, 'y') + "\n'A'\n%DIL\n" +
                               std::string(70'000, 'z') + "\n$ 1\n");
-    EXPECT_EQ(KindsByReadMarkedLine("edge.dat", "'$"),
-              (std::vector<MarkedLine>{{"'A'", LineKind::Apostrophe, length + 1},
-                                       {"$ 1", LineKind::Parts, length + 70'011}}))
+    const MarkedLine designation{"'A'", LineKind::Apostrophe, length + 1};
+    const MarkedLine parts{"$ 1", LineKind::Parts, length + 70'011};
+    EXPECT_EQ(ByReadLineBeginningWith("edge.dat", "'$"), (std::vector<MarkedLine>{designation, parts}))
         << length;
+    EXPECT_EQ(ByReadLineBeginningWith("edge.dat", "'$", 'A'), (std::vector<MarkedLine>{designation, parts}))
+        << length;
+    EXPECT_EQ(ByReadLineBeginningWith("edge.dat", "'$", 'B'), (std::vector<MarkedLine>{parts})) << length;
   }
 }
 
-TEST(LineReader, ReadMarkedLineAtTheStartAndAfterAnUnmarkedLastLine) {
+TEST(LineReader, ReadLineBeginningWithAtTheStartPassesOverEmptyLines) {
   TempDir dir;
   dir.Write("first.dat", "'A'\n\n%DIL\n\n$ 1\nlast");
-  EXPECT_EQ(KindsByReadMarkedLine("first.dat", "'$"),
-            (std::vector<MarkedLine>{{"'A'", LineKind::Apostrophe, 0},
-                                     {"", LineKind::Apostrophe, 4},
-                                     {"$ 1", LineKind::Parts, 11}}));
+  EXPECT_EQ(ByReadLineBeginningWith("first.dat", "'$"),
+            (std::vector<MarkedLine>{{"'A'", LineKind::Apostrophe, 0}, {"$ 1", LineKind::Parts, 11}}));
+}
+
+TEST(LineReader, RewindReadsFromAnEarlierLineWithTheKindBeforeIt) {
+  TempDir dir;
+  dir.Write("r.dat", "'A'\n\n$ 1\n\n#2\n\x1A'B'\n");
+  LineReader file("r.dat");
+  while (file.ReadLine()) {
+  }
+  file.Rewind(4, LineKind::Apostrophe);
+  const std::vector<ReadLine> expected{
+      {"", LineKind::Apostrophe}, {"$ 1", LineKind::Parts}, {"", LineKind::Parts}, {"#2", LineKind::PinCount}};
+  std::vector<ReadLine> again;
+  while (file.ReadLine()) again.push_back({std::string(file.Current()), file.CurrentKind()});
+  EXPECT_EQ(again, expected);
+  file.Rewind(9, LineKind::Other);
+  ASSERT_TRUE(file.ReadLine());
+  EXPECT_EQ(file.CurrentKind(), LineKind::Other);
+  EXPECT_EQ(file.LineStart(), 9u);
+  EXPECT_FALSE(file.Failed());
 }
 
 TEST(LineReader, MissingFileIsNotOpenAndEndsAtOnce) {
