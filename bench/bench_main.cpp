@@ -49,7 +49,7 @@ struct Prepared {
 Prepared Prepare(const fs::path& root, const Size& size) {
   const fs::path directory = root / size.name;
   const fs::path stamp = directory / "generated.stamp";
-  const std::string stampText = std::to_string(kSeed) + " " + std::to_string(size.records) + " v2";
+  const std::string stampText = std::to_string(kSeed) + " " + std::to_string(size.records) + " v3";
   Prepared prepared;
   prepared.saveDirectory = directory / "save";
   std::ifstream stampIn(stamp);

@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 12> kFunctions = {
 constexpr std::array<std::string_view, 6> kPackages = {"DIL", "DIP", "SIL", "TO-92", "TO-220", "QIP"};
 constexpr std::array<std::string_view, 8> kSignalKinds = {"INPUT", "OUTPUT", "LOW-IN", "POWER",
                                                           "I/O",   "OPEN",   "3-STATE", "PASSIVE"};
-constexpr std::array<int, 16> kPinCounts = {2, 3, 8, 8, 8, 14, 14, 14, 16, 16, 16, 20, 24, 28, 40, 68};
+constexpr std::array<int, 16> kPinCounts = {2, 3, 8, 8, 14, 14, 14, 16, 16, 16, 18, 20, 24, 28, 40, 68};
 
 // Library names and their share of the records, in search order.
 struct LibraryShare {
@@ -97,7 +97,8 @@ void AppendRecord(std::string& out, Random& random, std::string_view prefix, lon
   for (int e = random.Between(0, 3); e > 0; --e)
     AppendLine(out, "&Grenzdaten: U_max " + std::to_string(random.Between(5, 400)) + "V, I_max " +
                         std::to_string(random.Between(1, 900)) + "mA, P_tot " +
-                        std::to_string(random.Between(1, 150)) + "W");
+                        std::to_string(random.Between(1, 150)) + "W, T_j " +
+                        std::to_string(random.Between(70, 200)) + "C");
   const int pins = random.Pick(kPinCounts);
   AppendLine(out, "#" + std::to_string(pins));
   for (int pin = 1; pin <= pins; ++pin) {

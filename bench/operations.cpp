@@ -8,6 +8,7 @@
 #include "screen/ui.h"
 #include "shell/type_search.h"
 #include "store/library_file.h"
+#include "store/library_search.h"
 #include "store/save_component.h"
 #include "store/session.h"
 
@@ -55,7 +56,10 @@ bool RunTypeSearchOperation(const std::string& directory, const std::string& typ
   session.SearchText = "'" + typed;
   shell::RunTypeSearch(run.ui, session);
   if (run.console.keysRead != 0 || session.Found != expectFound) return false;
-  return !expectFound || (session.Record.NameLines[1] == "'" + typed + "'" && session.CurrentLibrary == "TTL");
+  // Found: the record named, in the last library. Not found: the users' library was
+  // searched last, without the trailing letters.
+  if (expectFound) return session.Record.NameLines[1] == "'" + typed + "'" && session.CurrentLibrary == "TTL";
+  return session.CurrentLibrary == store::kUserLibrary;
 }
 
 bool RunSaveOperation(const std::string& directory) {

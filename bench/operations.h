@@ -7,8 +7,8 @@
 namespace bench {
 
 // Type search for typed from library ANALOG, as the space bar runs it. True when it
-// asked nothing on the way and found the record whose first designation is typed (or,
-// with expectFound false, found nothing).
+// asked nothing on the way and found the record whose first designation is typed in TTL
+// (or, with expectFound false, found nothing, the users' library searched last).
 bool RunTypeSearchOperation(const std::string& directory, const std::string& typed, bool expectFound);
 
 // Saves the record held in record.dat (one record) with a changed function line into
