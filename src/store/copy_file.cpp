@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "store/save_component.h"
+#include "store/regular_file.h"
 
 namespace store {
 namespace {
@@ -43,11 +44,11 @@ bool CopyBlocks(int in, int out) {
 bool CopyFile(const std::string& source, const std::string& destination) {
   struct stat info {};
   if (::stat(source.c_str(), &info) != 0) return false;
-  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = OpenRegularFile(source, O_RDONLY);
   if (in < 0) return false;
   // An old backup is written over in place and cut to length at the end: emptying it
   // first would have the file system free every block only to allocate it again.
-  const int out = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int out = OpenRegularFile(destination, O_WRONLY | O_CREAT);
   if (out < 0) {
     ::close(in);
     return false;

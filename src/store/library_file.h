@@ -76,13 +76,14 @@ class LineReader {
   bool AtEnd() const;
   // A read failure on the open file (as opposed to its end).
   bool Failed() const;
+  // The system's error number of that failure, 0 when there was none.
+  int ErrorNumber() const;
 
   // Where the current line stands in the file, for copying it byte for byte: the
   // offset of its first byte and the offset just after its line end (or after its
   // last byte when the text ends without one).
   std::uint64_t LineStart() const;
   std::uint64_t LineEnd() const;
-  bool HasLineEnd() const;
 
  private:
   struct Impl;

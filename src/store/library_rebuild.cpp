@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "store/library_file.h"
+#include "store/regular_file.h"
 
 namespace store {
 namespace {
@@ -162,7 +163,7 @@ bool SyncDirectory(const std::string& directory) {
 bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view recordText,
                   std::string_view keyLine, const std::function<void()>& onDuplicate) {
   LineReader lines(backup);
-  FileDescriptor raw(::open(backup.c_str(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor raw(OpenRegularFile(backup, O_RDONLY));
   if (!lines.IsOpen() || raw.get() < 0) return false;
   FileWriter out(tempFd);
   RangeCopier copier(raw.get(), out);

@@ -1,6 +1,7 @@
 #include "store/library_search.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -127,9 +128,9 @@ class LibraryScan {
 
 }  // namespace
 
-LibraryReadFailed::LibraryReadFailed(std::string_view library)
-    : std::runtime_error("the library file " + std::string(library) +
-                         " could not be read to its end") {}
+LibraryReadFailed::LibraryReadFailed(std::string_view library, int errorNumber)
+    : std::runtime_error("the library file " + LibraryFileName(library) + " could not be read to its end: error " +
+                         std::to_string(errorNumber) + " (" + std::strerror(errorNumber) + ")") {}
 
 Match MatchLine(std::string_view line, std::string_view pattern) {
   if (line.empty()) return Match::None;
@@ -164,7 +165,7 @@ void SearchLibrary(std::string_view library, std::string_view pattern, Component
   }
   const bool anyMatch =
       LibraryScan(ownPattern, record, found, matchedLine, feedback, interactive).Run(file);
-  if (file.Failed()) throw LibraryReadFailed(library);
+  if (file.Failed()) throw LibraryReadFailed(library, file.ErrorNumber());
   feedback.RestoreFrameLine();
   if (!anyMatch) feedback.SetNormalColours();
 }

@@ -36,10 +36,11 @@ enum class Match { None, Partial, Exact };
 Match MatchLine(std::string_view line, std::string_view pattern);
 
 // A library file that opened but could not be read to its end: the run cannot go on
-// with a partly read library, so the program stops and names the file.
+// with a partly read library, so the program stops, naming the file and the system's
+// error number.
 class LibraryReadFailed : public std::runtime_error {
  public:
-  explicit LibraryReadFailed(std::string_view library);
+  LibraryReadFailed(std::string_view library, int errorNumber);
 };
 
 // Fills record, found and matchedLine from the library's file.

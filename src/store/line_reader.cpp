@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "store/library_file.h"
+#include "store/regular_file.h"
 
 namespace store {
 namespace {
@@ -123,7 +124,7 @@ struct LineReader::Impl {
   LineKind previousKind = LineKind::Other;
   std::uint64_t lineStart = 0;
   std::uint64_t lineEnd = 0;
-  bool hasLineEnd = false;
+  int errorNumber = 0;  // errno of a failed read
 
   // Refills the buffer from the file; false when nothing more of the text is there.
   bool Fill() {
@@ -136,6 +137,7 @@ struct LineReader::Impl {
     } while (n < 0 && errno == EINTR);
     if (n <= 0) {
       failed = n < 0;
+      if (failed) errorNumber = errno;
       sourceDone = true;
       return false;
     }
@@ -156,7 +158,6 @@ struct LineReader::Impl {
       const auto raw = static_cast<std::size_t>(lf - s);
       lineStart = bufferOffset + pos;
       pos += raw + 1;
-      hasLineEnd = true;
       TakeLine(s, raw, raw > 0 ? s[raw - 1] : 0);
       return true;
     }
@@ -169,7 +170,6 @@ struct LineReader::Impl {
     std::size_t stored = 0;  // bytes copied into `line`
     char last = 0;
     bool started = false;
-    hasLineEnd = false;
     for (;;) {
       if (pos == end && !Fill()) break;
       const char* s = buffer->data() + pos;
@@ -189,8 +189,7 @@ struct LineReader::Impl {
       raw += n;
       if (lf) {
         pos += n + 1;
-        hasLineEnd = true;
-        break;
+          break;
       }
       pos = end;  // the rest of a long line is passed over, never read as further lines
     }
@@ -251,7 +250,7 @@ struct LineReader::Impl {
 };
 
 LineReader::LineReader(std::string_view name) : impl_(new Impl) {
-  if (const auto path = FindFile(name)) impl_->fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  if (const auto path = FindFile(name)) impl_->fd = OpenRegularFile(*path, O_RDONLY);
   if (impl_->fd < 0) impl_->atEnd = true;
 }
 
@@ -290,8 +289,8 @@ std::uint64_t LineReader::LineStart() const {
 std::uint64_t LineReader::LineEnd() const {
   return impl_->lineEnd;
 }
-bool LineReader::HasLineEnd() const {
-  return impl_->hasLineEnd;
+int LineReader::ErrorNumber() const {
+  return impl_->errorNumber;
 }
 
 }  // namespace store

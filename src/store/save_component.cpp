@@ -7,6 +7,7 @@
 #include "screen/message_boxes.h"
 #include "store/library_file.h"
 #include "store/library_rebuild.h"
+#include "store/regular_file.h"
 
 namespace store {
 namespace {
@@ -22,7 +23,7 @@ std::string ExistingOrNew(const std::string& name) {
 }
 
 bool CanOpenForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return false;
   ::close(fd);
   return true;
@@ -30,7 +31,7 @@ bool CanOpenForReading(const std::string& path) {
 
 bool CreateEmpty(const std::string& path) {
   if (!MayWrite(path)) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT);
   return fd >= 0 && ::close(fd) == 0;
 }
 

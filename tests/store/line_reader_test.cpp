@@ -116,7 +116,6 @@ TEST(LineReader, LastLineWithoutLineEndAndOffsets) {
   ASSERT_TRUE(file.ReadLine());
   EXPECT_EQ(file.LineStart(), 0u);
   EXPECT_EQ(file.LineEnd(), 4u);
-  EXPECT_TRUE(file.HasLineEnd());
   ASSERT_TRUE(file.ReadLine());
   EXPECT_EQ(file.LineStart(), 4u);
   EXPECT_EQ(file.LineEnd(), 7u);
@@ -124,7 +123,6 @@ TEST(LineReader, LastLineWithoutLineEndAndOffsets) {
   EXPECT_EQ(file.Current(), "ef");
   EXPECT_EQ(file.LineStart(), 7u);
   EXPECT_EQ(file.LineEnd(), 9u);
-  EXPECT_FALSE(file.HasLineEnd());
   EXPECT_FALSE(file.ReadLine());
   EXPECT_FALSE(file.ReadLine());
   EXPECT_FALSE(file.Failed());

@@ -319,3 +319,14 @@ TEST(CopyFile, FailsForAMissingSourceOrAnUncreatableDestination) {
 }
 
 }  // namespace
+
+// A FIFO where the backup should go must neither block the save nor be taken for a file.
+TEST_F(SaveTest, ABackupNameTakenByAFifoEndsWithError18AndTheLibraryKept) {
+  const std::string old = kFirst + kMiddle + kLast;
+  dir.Write("TTL.dat", old);
+  ASSERT_EQ(::mkfifo((dir.path() / "TTL.bak").c_str(), 0644), 0);
+  Load(kMiddle);
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{"E18"});
+  EXPECT_EQ(dir.Read("TTL.dat"), old);
+}

@@ -1,0 +1,59 @@
+#include "store/regular_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "store/library_file.h"
+#include "store/library_search.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+class QuietFeedback : public store::SearchFeedback {
+ public:
+  void ShowPleaseWait() override {}
+  void RestoreFrameLine() override {}
+  void SetNormalColours() override {}
+  bool ShowAndAskForAnother() override { return false; }
+  void ResumeSearch() override {}
+};
+
+// A directory or a FIFO under a library's name is no library: it is not opened, so the
+// search passes it over instead of stopping or waiting for a writer that never comes.
+TEST(RegularFile, DirectoriesAndFifosAreNotOpened) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.path() / "TTL.dat");
+  ASSERT_EQ(::mkfifo((dir.path() / "CMOS.dat").c_str(), 0644), 0);
+  dir.Write("SEMI.dat", "'BC547'\r\n'NPN'\r\n$ 1\r\n%TO-92\r\n#3\r\nC\r\nB\r\nE\r\n");
+
+  for (const char* library : {"TTL", "CMOS"}) {
+    EXPECT_EQ(store::OpenRegularFile(store::LibraryFileName(library), O_RDONLY), -1) << library;
+    EXPECT_FALSE(store::LineReader(store::LibraryFileName(library)).IsOpen()) << library;
+    store::ComponentRecord record;
+    bool found = true;
+    store::Text<255> matched;
+    QuietFeedback feedback;
+    EXPECT_NO_THROW(store::SearchLibrary(library, "'7400", record, found, matched, feedback, false));
+    EXPECT_FALSE(found) << library;
+  }
+  const int fd = store::OpenRegularFile("SEMI.dat", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0);  // an ordinary blocking descriptor
+  ::close(fd);
+}
+
+TEST(LibraryReadFailed, NamesTheFileAndTheErrorNumber) {
+  const std::string message = store::LibraryReadFailed("TTL", EIO).what();
+  EXPECT_NE(message.find("TTL.dat"), std::string::npos) << message;
+  EXPECT_NE(message.find("error 5"), std::string::npos) << message;
+}
+
+}  // namespace
