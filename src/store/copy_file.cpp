@@ -6,24 +6,13 @@
 #include <cerrno>
 
 #include "store/save_component.h"
-#include "store/regular_file.h"
+#include "store/file_io.h"
 
 namespace store {
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 8192;
 constexpr std::size_t kCopyBlock = kCopyBufferSize - 1;
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Copies the blocks and cuts the destination to the length copied.
 bool CopyBlocks(int in, int out) {

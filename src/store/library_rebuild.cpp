@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "store/file_io.h"
 #include "store/library_file.h"
-#include "store/regular_file.h"
 
 namespace store {
 namespace {
@@ -20,17 +20,6 @@ constexpr std::size_t kOutputBufferSize = 64 * 1024;
 constexpr std::size_t kCopyBlock = 256 * 1024;
 // Apostrophe and pin-count lines tell where records begin; the rebuild looks at no others.
 constexpr std::string_view kRecordMarks = "'#\xF7";
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Buffered writes to a file descriptor; the first failure sticks.
 class FileWriter {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "store/library_file.h"
-#include "store/regular_file.h"
+#include "store/file_io.h"
 
 namespace store {
 namespace {

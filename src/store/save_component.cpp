@@ -7,7 +7,7 @@
 #include "screen/message_boxes.h"
 #include "store/library_file.h"
 #include "store/library_rebuild.h"
-#include "store/regular_file.h"
+#include "store/file_io.h"
 
 namespace store {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/regular_file.h"
+#include "store/file_io.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

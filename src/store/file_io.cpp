@@ -1,4 +1,4 @@
-#include "store/regular_file.h"
+#include "store/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,6 +20,17 @@ int OpenRegularFile(const std::string& path, int flags, int mode) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
 }
 
 }  // namespace store
