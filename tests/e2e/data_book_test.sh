@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The sample data book as a technician meets it after `make run`: a well-known part of
+# each library is found from the space bar, and key 8 shows the manual in the language
+# chosen.
+source "$(dirname "$0")/lib.sh"
+
+data="$(dirname "$0")/../../data"
+dir=$(session_dir book)
+cp "$data"/*.dat "$data"/*.SOR "$data"/Manual.com "$data"/manual.eng "$data"/manual.deu "$dir/"
+
+# The pager is less with no options of its own, so the test can leave it with q.
+start_session book 80 25 PAGER=less LESS=
+wait_for_text book "TERVANO - DATABASE"
+wait_for_settled_screen book
+
+# typed designation | stored designation | a word of the function line
+while IFS='|' read -r typed stored function; do
+  send_keys book Space
+  wait_for_text book "Enter directly the type"
+  send_keys book -l "$typed"
+  send_keys book Enter
+  wait_for_text book "Stored semiconductor ...............: $stored"
+  wait_for_text book "$function"
+  screen_lacks book "Look for an other type" || fail "$typed was not found exactly"
+done <<'PARTS'
+7400|7400|NAND-GATTER
+4011|4011|NAND-GATTER
+LM741|LM741|OPERATIONSVERST
+BC547B|BC547|NPN-TRANSISTOR
+Z80|Z80|MIKROPROZESSOR
+R6502|6502|MIKROPROZESSOR
+MC68000|68000|MIKROPROZESSOR
+8085|8085|MIKROPROZESSOR
+PARTS
+
+send_keys book 8
+wait_for_text book "User manual"
+send_keys book q
+wait_for_text book "TERVANO - DATABASE"
+send_keys book 6
+wait_for_text book "Gefundener Typ .....................: 8085"
+send_keys book 8
+wait_for_text book "Bedienungsanleitung"
+send_keys book q
+wait_for_text book "TERVANO - DATENBANK"
+send_keys book E
+[ "$(exit_code_of book)" = 0 ] || fail "the program did not end with exit code 0"
+echo PASS
