@@ -18,8 +18,11 @@ namespace {
 constexpr std::size_t kOutputBufferSize = 64 * 1024;
 // Kept lines are copied in large blocks: few system calls for a library of any size.
 constexpr std::size_t kCopyBlock = 256 * 1024;
-// Apostrophe and pin-count lines tell where records begin; the rebuild looks at no others.
-constexpr std::string_view kRecordMarks = "'#\xF7";
+// Apostrophe, parts and pin-count lines tell where records begin; the rebuild looks at no
+// others.
+constexpr std::string_view kRecordMarks = "'#\xF7$";
+// The lines that end a record's head: its parts and pin-count lines.
+constexpr std::string_view kHeadEnds = "#\xF7$";
 
 // Buffered writes to a file descriptor; the first failure sticks.
 class FileWriter {
@@ -58,8 +61,12 @@ class RangeCopier {
  public:
   RangeCopier(int fd, FileWriter& out) : fd_(fd), out_(out) {}
   bool ok() const { return ok_; }
-  // The bytes copied so far end inside a line (the backup's last line had no line end).
-  bool EndsMidLine() const { return lastByte_ != '\n'; }
+  // What the bytes copied so far need to end their last line: nothing after a line
+  // feed, a line feed after a lone CR, else CR LF (the backup's last line had no end).
+  std::string_view MissingLineEnd() const {
+    if (lastByte_ == '\n') return {};
+    return lastByte_ == '\r' ? "\n" : "\r\n";
+  }
 
   void Copy(std::uint64_t from, std::uint64_t to) {
     if (from >= to) return;
@@ -107,13 +114,15 @@ class RangeCopier {
 };
 
 // Tells a record's first apostrophe line from the later ones: a record's apostrophe
-// lines stand before its pin-count line, and the first apostrophe line after a
-// pin-count line begins the next record. Designations listed as comparable types in
-// a record's second or later lines therefore never count as another record's key.
+// lines stand before its parts and pin-count lines, and the first apostrophe line after
+// either begins the next record. Designations listed as comparable types in a record's
+// second or later lines therefore never count as another record's key. The parts line
+// counts too, as it does for the search, so a record that lacks its pin-count line does
+// not take the next record with it when it is replaced.
 class RecordStarts {
  public:
   bool IsFirstLine(std::string_view line) {
-    if (line.starts_with('#') || line.starts_with(kNoLabelsMark)) inHead_ = false;
+    if (!line.empty() && kHeadEnds.find(line[0]) != std::string_view::npos) inHead_ = false;
     if (!line.starts_with('\'') || inHead_) return false;
     inHead_ = true;
     return true;
@@ -180,7 +189,7 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
 
   copier.Copy(0, recordStart);
   // A last line without its line end gets one so the record starts afresh.
-  if (!recordText.empty() && copier.EndsMidLine()) out.Write("\r\n");
+  if (!recordText.empty()) out.Write(copier.MissingLineEnd());
   out.Write(recordText);
   struct stat info {};
   if (::fstat(raw.get(), &info) != 0) return false;

@@ -17,7 +17,7 @@ namespace {
 // Big enough that a file is read in few system calls, small enough to stay in cache.
 constexpr std::size_t kBufferSize = 64 * 1024;
 
-// The lines looked for: their first character is one of up to three marks (unused places
+// The lines looked for: their first character is one of up to four marks (unused places
 // repeat the one before) and, when `second` is given, a line beginning with the first
 // mark has it as its second character.
 struct LineBeginnings {
@@ -25,17 +25,18 @@ struct LineBeginnings {
       : a(marks.at(0)),
         b(marks.size() > 1 ? marks[1] : a),
         c(marks.size() > 2 ? marks[2] : b),
+        d(marks.size() > 3 ? marks[3] : c),
         second(second.value_or(0)),
         anySecond(second ? 0 : -1) {}
   // A wanted line, by its text.
   bool Begin(std::string_view line) const {
     if (line.empty()) return false;
     if (line[0] == a) return anySecond || (line.size() > 1 && line[1] == second);
-    return line[0] == b || line[0] == c;
+    return line[0] == b || line[0] == c || line[0] == d;
   }
   // The first character alone, where the second is not at hand: may begin a wanted line.
-  bool MayBegin(char first) const { return first == a || first == b || first == c; }
-  char a, b, c, second, anySecond;
+  bool MayBegin(char first) const { return first == a || first == b || first == c || first == d; }
+  char a, b, c, d, second, anySecond;
 };
 
 // Sixteen bytes compared at once (the compiler's portable vector extension).
@@ -75,7 +76,8 @@ const char* FindLineFeed(const char* p, const char* stop) {
 Block LineBeginningsAt(const char* p, const LineBeginnings& wanted) {
   const Block first = LoadBlock(p + 1);
   const Block secondFits = (LoadBlock(p + 2) == wanted.second) | wanted.anySecond;
-  return (LoadBlock(p) == '\n') & (((first == wanted.a) & secondFits) | (first == wanted.b) | (first == wanted.c));
+  const Block otherMarks = (first == wanted.b) | (first == wanted.c) | (first == wanted.d);
+  return (LoadBlock(p) == '\n') & (((first == wanted.a) & secondFits) | otherMarks);
 }
 
 bool AnyLaneSet(Block lanes) {

@@ -10,42 +10,18 @@
 #include <vector>
 
 #include "store/library_file.h"
+#include "store/line_model.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using store::LineKind;
 using store::LineReader;
+using store_testing::ModelLine;
+using store_testing::ModelLines;
 using testing_support::TempDir;
 
 constexpr std::size_t kBuffer = 64 * 1024;
-
-struct ModelLine {
-  std::string text;
-  LineKind kind;
-  std::uint64_t start, end;
-};
-
-// The lines as the file format defines them: LF or CR LF ends, cut at 255 characters,
-// code 26 ends the text, an empty line has the kind of the line before it.
-std::vector<ModelLine> ModelLines(const std::string& bytes) {
-  const std::size_t textEnd = std::min(bytes.find(store::kEndOfText), bytes.size());
-  std::vector<ModelLine> lines;
-  LineKind previous = LineKind::Other;
-  for (std::size_t pos = 0; pos < textEnd;) {
-    const std::size_t lf = bytes.find('\n', pos);
-    const std::size_t stop = lf < textEnd ? lf : textEnd;
-    std::string text = bytes.substr(pos, stop - pos);
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.size() > 255) text.resize(255);
-    const LineKind kind = text.empty() ? previous : store::KindOfMark(text[0]);
-    previous = kind;
-    const std::size_t end = lf < textEnd ? lf + 1 : textEnd;
-    lines.push_back({text, kind, pos, end});
-    pos = end;
-  }
-  return lines;
-}
 
 bool Wanted(const std::string& text, std::string_view marks, std::optional<char> second) {
   if (text.empty()) return false;
@@ -55,8 +31,23 @@ bool Wanted(const std::string& text, std::string_view marks, std::optional<char>
 
 // Random lines, with some placed so that their ends fall on the buffer's end.
 std::string RandomFile(std::mt19937& random) {
-  constexpr const char* kLines[] = {"'7400'", "'74", "'", "'7", "$ -4", "%DIL", "&x", "#3", "\xF7" "2",
-                                    "", "label", "'7400' x", "\r", "7", "#", "$"};
+  constexpr const char* kLines[] = {"'7400'",
+                                    "'74",
+                                    "'",
+                                    "'7",
+                                    "$ -4",
+                                    "%DIL",
+                                    "&x",
+                                    "#3",
+                                    "\xF7"
+                                    "2",
+                                    "",
+                                    "label",
+                                    "'7400' x",
+                                    "\r",
+                                    "7",
+                                    "#",
+                                    "$"};
   const std::size_t around = kBuffer * (1 + random() % 2);
   const std::size_t size = around - 40 + random() % 80;
   std::string bytes;
