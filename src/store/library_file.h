@@ -60,7 +60,7 @@ class LineReader {
   // Reads the next line as the current line; false at the end of the text (the current
   // line is then empty).
   bool ReadLine();
-  // Reads on to the next line whose first character is one of `marks` (at most three)
+  // Reads on to the next line whose first character is one of `marks` (at most four)
   // and, when `second` is given, whose second character is `second` if the first is
   // marks[0]. The lines between are passed over in one scan for a line feed followed by
   // such a beginning, without being cut or classified one by one: the fast path of the
@@ -97,8 +97,5 @@ void ReadRecordRest(LineReader& file, ComponentRecord& record);
 
 // Appends the record's lines, each ended by CR LF, to out.
 void WriteRecord(std::string& out, const ComponentRecord& record);
-// The first designation line WriteRecord writes for the record, as it stands in the
-// file; nothing when it writes none.
-std::optional<std::string> FirstDesignationLine(const ComponentRecord& record);
 
 }  // namespace store

@@ -73,13 +73,6 @@ void WritePins(std::string& out, const ComponentRecord& record) {
 
 }  // namespace
 
-std::optional<std::string> FirstDesignationLine(const ComponentRecord& record) {
-  for (int i = 1; i <= DesignationCount(record); ++i) {
-    if (IsDesignation(record.NameLines[i])) return ApostropheLine(record.NameLines[i]);
-  }
-  return std::nullopt;
-}
-
 void WriteRecord(std::string& out, const ComponentRecord& record) {
   bool designationWritten = false;
   for (int i = 1; i <= DesignationCount(record); ++i) {

@@ -41,6 +41,10 @@ bool HasNoDesignation(const ComponentRecord& record) {
   return record.NameLineCount <= 2 && (record.NameLines[1].empty() || record.NameLines[1] == "'");
 }
 
+std::string_view FirstLine(std::string_view lines) {
+  return lines.substr(0, lines.find("\r\n"));
+}
+
 void WriteNoDesignationMessage(screen::Ui& ui) {
   ui.screen.GotoXY(25, 25);
   ui.screen.Write("IC hat keine Typenbezeichnung ! Backup angelegt !");
@@ -64,7 +68,8 @@ void SaveComponent(screen::Ui& ui, Session& session) {
     screen::ShowNotice(ui, kNoticeNewLibraryFile);
     if (!CreateEmpty(libraryFile)) screen::ShowError(ui, kErrorCannotCreateFile, german);
   }
-  if (!CopyFile(libraryFile, backupFile)) {
+  // A backup set read-only is kept as it is, as the library file is below.
+  if (!MayWrite(backupFile) || !CopyFile(libraryFile, backupFile)) {
     EndWithError(ui, kErrorBackupFailed, german);
     return;
   }
@@ -90,8 +95,8 @@ void SaveComponent(screen::Ui& ui, Session& session) {
     return;
   }
   screen::RestoreFrameLine(ui);
-  const auto first = recordText.empty() ? std::nullopt : FirstDesignationLine(record);
-  session.KeyLine = first ? std::string_view(*first) : kNoKeyLine;
+  // The record's first line as written is its key, also when that is its function line.
+  session.KeyLine = recordText.empty() ? kNoKeyLine : FirstLine(recordText);
 }
 
 }  // namespace store

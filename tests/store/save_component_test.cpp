@@ -298,6 +298,33 @@ TEST_F(SaveTest, AMissingFileInAReadOnlyDirectoryCannotBeCreated) {
   EXPECT_EQ(LeftoverFiles(), std::vector<std::string>{});
 }
 
+TEST_F(SaveTest, ARecordWithOnlyItsFunctionLineSavedTwiceStaysOneRecord) {
+  const std::string functionOnly = CrLf({"'NOR'", "$ -4", "%DIL", "#1", "A"});
+  dir.Write("TTL.dat", kFirst + functionOnly + kLast);
+  Load(functionOnly);
+  session.Record.Package = "DIP";
+  Save();
+  EXPECT_EQ(session.KeyLine, "'NOR'");
+  session.Record.Package = "SO";
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(dir.Read("TTL.dat"), kFirst + Written(session.Record) + kLast);
+}
+
+TEST_F(SaveTest, AReadOnlyBackupIsNeitherWrittenOverNorTakenForAFreshCopy) {
+  const std::string old = kFirst + kMiddle;
+  dir.Write("TTL.dat", old);
+  dir.Write("TTL.bak", "the backup kept on purpose");
+  fs::permissions(dir.path() / "TTL.bak", fs::perms::owner_read | fs::perms::group_read);
+  Load(kMiddle);
+  session.Record.Package = "DIP";
+  Save();
+  EXPECT_EQ(boxes, std::vector<std::string>{"E18"});
+  EXPECT_EQ(dir.Read("TTL.dat"), old);
+  EXPECT_EQ(dir.Read("TTL.bak"), "the backup kept on purpose");
+  EXPECT_EQ(session.KeyLine, "'74LS00'");
+}
+
 TEST(CopyFile, CopiesEveryByteAcrossBlockBoundaries) {
   TempDir dir;
   // Growing and then shrinking sizes: a longer old copy must not leave its tail behind.
