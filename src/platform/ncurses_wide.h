@@ -1,5 +1,5 @@
 #pragma once
-// ncurses with its wide-character interface (get_wch, cchar_t, setcchar). Only the
+// ncurses with its wide-character interface (cchar_t, setcchar). Only the
 // terminal backend includes this.
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1

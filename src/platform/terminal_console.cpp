@@ -181,20 +181,25 @@ std::uint8_t TerminalConsole::ReadKeyCode() {
 PcKeyCodes TerminalConsole::ReadKeyPress() {
   if (StopRequested()) throw InputClosed();
   FollowTerminalSize(false);
-  wint_t character = 0;
+  // Bytes rather than wide characters: ncurses would hold back every key after a
+  // byte that is not UTF-8, so the characters are put together here.
   errno = 0;
-  const int result = wget_wch(stdscr, &character);
+  const int input = wgetch(stdscr);
   if (StopRequested()) throw InputClosed();
-  if (result == ERR) {
+  if (input == ERR) {
     // A signal that is not ours (the size check above runs again); otherwise the
     // terminal has gone: end of input or a hang-up.
     if (errno == EINTR) return {};
     throw InputClosed();
   }
-  const bool functionKey = result == KEY_CODE_YES;
-  if (functionKey && character == KEY_RESIZE) return {};
-  if (tooSmall_) return {};
-  return DecodeKey({functionKey, static_cast<std::uint32_t>(character)});
+  if (input >= KEY_MIN) {
+    utf8_.Reset();
+    if (tooSmall_) return {};
+    return DecodeKey({true, static_cast<std::uint32_t>(input)});
+  }
+  const std::optional<char32_t> character = utf8_.Add(static_cast<std::uint8_t>(input));
+  if (tooSmall_ || !character) return {};
+  return DecodeKey({false, static_cast<std::uint32_t>(*character)});
 }
 
 void TerminalConsole::Present() {

@@ -55,6 +55,7 @@ class TerminalConsole final : public Console {
   const CellImage* image_ = nullptr;
   ShownCells shown_;
   BellSpeaker speaker_;
+  Utf8Input utf8_;
   std::optional<std::uint8_t> pendingScanCode_;
   int rows_ = 0;
   int columns_ = 0;

@@ -129,6 +129,30 @@ tervano_pid() {
   cat "$file"
 }
 
-process_gone() { ! kill -0 "$1" 2>/dev/null; }
+# Gone: no such process, or one that has ended and waits only to be reaped.
+process_gone() {
+  ! kill -0 "$1" 2>/dev/null || [ "$(cut -d ' ' -f 3 "/proc/$1/stat" 2>/dev/null)" = Z ]
+}
+
+# The number of bytes process PID has read so far, its key input among them.
+bytes_read() { sed -n 's/^rchar: //p' "/proc/$1/io"; }
+read_more_than() { [ "$(bytes_read "$1")" -gt "$2" ]; }
+
+# send_keys_read NAME KEY...: sends keys that show nothing and waits until tervano has
+# read from its terminal, so what comes next happens after they were taken.
+send_keys_read() {
+  local name=$1 pid before
+  shift
+  pid=$(tervano_pid "$name")
+  before=$(bytes_read "$pid")
+  send_keys "$name" "$@"
+  wait_until read_more_than "$pid" "$before" || fail "tervano did not read the keys $*"
+}
+
+# Waits until the screen with colours and attributes is exactly TEXT.
+styled_screen_is() { [ "$(capture_styled "$1")" = "$2" ]; }
+wait_for_styled_screen() {
+  wait_until styled_screen_is "$1" "$2" || { show_screen "$1"; fail "$3"; }
+}
 
 pane_format() { tm display-message -p -t "$1" "$2"; }
