@@ -5,18 +5,22 @@
 source "$(dirname "$0")/lib.sh"
 
 # A manual viewer that notes how it was called, whether it inherited our terminal handle
-# and whether the terminal was given back to it in its normal mode.
+# and whether the terminal was given back to it in its normal mode; it writes over the
+# screen, as a pager does, and notes when it has done all that.
 write_manual_stub() {
   cat > "$1/Manual.com" <<'STUB'
 #!/bin/sh
 echo "$#|$1" >> manual_calls
 ls -l /proc/$$/fd | grep -c ' /dev/tty$' >> manual_tty_handles
 stty -a >> manual_stty
+printf '\033[2J\033[HTHE MANUAL VIEWER WAS HERE\n'
+echo done >> manual_done
 STUB
   chmod +x "$1/Manual.com"
 }
 
 has_word() { grep -Eq "(^|[ ;])$2([ ;]|\$)" "$1"; }
+viewer_runs_done() { [ -e "$1/manual_done" ] && [ "$(grep -c done "$1/manual_done")" -ge "$2" ]; }
 
 # --- main screen, language switch, error box, manual viewer, E ---
 dir=$(session_dir main)
@@ -46,15 +50,16 @@ wait_for_text_gone main "Please search a type before !"
 wait_for_settled_screen main
 [ "$(capture_styled main)" = "$before" ] || { show_screen main; fail "the error box did not give back the screen"; }
 
-# Ctrl+C is a key like any other: it must not end the program.
+# Ctrl+C is a key like any other: it must not end the program. After the viewer the
+# whole screen is drawn again.
 send_keys main C-c
 send_keys main 8
-wait_for_file "$dir/manual_calls"
-wait_for_text main "TERVANO - DATABASE"
+wait_until viewer_runs_done "$dir" 1 || fail "the manual viewer did not run"
+wait_for_styled_screen main "$before" "the screen was not drawn again after the manual viewer"
 send_keys main 6
 wait_for_text main "TERVANO - DATENBANK"
 send_keys main 8
-wait_until grep -q "manual.deu" "$dir/manual_calls" || fail "the German manual was not started"
+wait_until viewer_runs_done "$dir" 2 || fail "the German manual was not started"
 wait_for_text main "TERVANO - DATENBANK"
 [ "$(cat "$dir/manual_calls")" = $'1|manual.eng\n1|manual.deu' ] ||
   fail "manual viewer calls: $(cat "$dir/manual_calls")"
@@ -72,7 +77,7 @@ start_session small 70 20
 wait_for_text small "Please enlarge the terminal to at least 80x25"
 wait_for_text small "Bitte das Terminal auf mindestens 80x25 vergrößern"
 screen_lacks small "TERVANO" || fail "the screen was drawn into a terminal too small for it"
-send_keys small E
+send_keys_read small E
 tm resize-window -t small -x 80 -y 25
 wait_for_text small "TERVANO - DATABASE"
 [ ! -e "$(session_dir small)/exit_code" ] || fail "a key typed while the terminal was too small was acted on"
