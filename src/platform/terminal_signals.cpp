@@ -12,7 +12,9 @@ namespace platform {
 namespace {
 
 constexpr std::array<int, 3> kStopSignals{SIGTERM, SIGHUP, SIGINT};
-constexpr std::array<int, 5> kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// Every signal whose default action dumps core: a fault of ours, abort, or a kill -QUIT.
+constexpr std::array<int, 10> kFatalSignals{SIGSEGV, SIGABRT, SIGBUS, SIGFPE,  SIGILL,
+                                            SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ};
 
 std::atomic<bool> stopRequested{false};
 std::atomic<bool> terminalRestoreClaimed{false};

@@ -117,15 +117,20 @@ after="$(session_dir term)/stty_after"
 has_word "$after" echo && has_word "$after" icanon || fail "the terminal was left in raw mode: $(cat "$after")"
 
 # --- a fatal signal: the terminal is put back, then the signal takes its course ---
-start_session crash
-wait_for_text crash "TERVANO - DATABASE"
-kill -SEGV "$(tervano_pid crash)"
-[ "$(exit_code_of crash)" = 139 ] || fail "SIGSEGV ended with exit code $(exit_code_of crash)"
-wait_for_text crash "SHELL-BACK"
-[ "$(pane_format crash '#{alternate_on}')" = 0 ] || fail "the alternate screen was left on after SIGSEGV"
-[ "$(pane_format crash '#{cursor_flag}')" = 1 ] || fail "the cursor was left hidden after SIGSEGV"
-after="$(session_dir crash)/stty_after"
-has_word "$after" echo && has_word "$after" icanon || fail "raw mode was left on after SIGSEGV: $(cat "$after")"
+for signal in SEGV QUIT; do
+  crash="crash-$signal"
+  start_session "$crash"
+  wait_for_text "$crash" "TERVANO - DATABASE"
+  kill -"$signal" "$(tervano_pid "$crash")"
+  [ "$(exit_code_of "$crash")" = $((128 + $(kill -l "$signal"))) ] ||
+    fail "SIG$signal ended with exit code $(exit_code_of "$crash")"
+  wait_for_text "$crash" "SHELL-BACK"
+  [ "$(pane_format "$crash" '#{alternate_on}')" = 0 ] || fail "the alternate screen was left on after SIG$signal"
+  [ "$(pane_format "$crash" '#{cursor_flag}')" = 1 ] || fail "the cursor was left hidden after SIG$signal"
+  after="$(session_dir "$crash")/stty_after"
+  has_word "$after" echo && has_word "$after" icanon ||
+    fail "raw mode was left on after SIG$signal: $(cat "$after")"
+done
 
 # --- hang-up: closing the terminal ends the program ---
 start_session hangup

@@ -51,7 +51,8 @@ TEST(TerminalSignalsDeathTest, StopSignalInterruptsABlockedRead) {
 }
 
 TEST(TerminalSignalsDeathTest, FatalSignalWritesTheResetSequenceAndTakesItsDefaultAction) {
-  for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+  for (int signal :
+       {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGXFSZ}) {
     testing_support::TempDir dir;
     const std::string path = (dir.path() / "terminal").string();
     EXPECT_EXIT(
