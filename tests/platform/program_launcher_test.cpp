@@ -59,6 +59,14 @@ TEST(ProgramLauncherTest, DoesNotSearchThePath) {
   EXPECT_FALSE(dir.Exists("marker"));
 }
 
+// A file without a #! line is no program; execvp and system() would hand it to sh.
+TEST(ProgramLauncherTest, DoesNotFallBackToAShellForAFileThatIsNoProgram) {
+  TempDir dir;
+  WriteProgram(dir, "Manual.com", "touch ran\n");
+  RunProgramAndWait("./Manual.com", "manual.eng");
+  EXPECT_FALSE(dir.Exists("ran"));
+}
+
 TEST(ProgramLauncherTest, MissingOrFailingProgramIsNotReported) {
   TempDir dir;
   EXPECT_NO_THROW(RunProgramAndWait("./Manual.com", "manual.deu"));
