@@ -93,6 +93,20 @@ std::string ResetSequence() {
   return sequence;
 }
 
+// 0 hidden, 1 normal, 2 very visible. On tmux and screen only the normal cursor's
+// sequence shows a hidden cursor again (theirs for very visible just changes its look),
+// so a hidden cursor becomes very visible by way of the normal one.
+void SetCursorVisibility(int visibility) {
+  const int previous = curs_set(visibility);
+  if (visibility != 2) return;
+  if (previous == ERR) {
+    curs_set(1);
+  } else if (previous == 0) {
+    curs_set(1);
+    curs_set(2);
+  }
+}
+
 std::string UnknownTerminalMessage(const char* term) {
   return "cannot use the terminal type TERM=" + std::string(term) +
          " (unknown, or it cannot place the cursor); set TERM to the type of your terminal, "
@@ -274,8 +288,7 @@ void TerminalConsole::DrawCell(int column, int row, const Cell& cell) {
 
 void TerminalConsole::PlaceCursor() {
   constexpr std::array<int, 3> kVisibility{0, 2, 1};  // Off, Edit (very visible), Normal
-  const int visibility = kVisibility[static_cast<std::size_t>(image_->cursorShape)];
-  if (curs_set(visibility) == ERR && visibility == 2) curs_set(1);
+  SetCursorVisibility(kVisibility[static_cast<std::size_t>(image_->cursorShape)]);
   move(std::clamp(image_->cursorRow, 1, kRows) - 1,
        std::clamp(image_->cursorColumn, 1, kColumns) - 1);
 }

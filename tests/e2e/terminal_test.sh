@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # The terminal edge as a user meets it: keys as a real terminal sends them (UTF-8, the
-# Backspace byte, function keys, stray bytes that are not UTF-8), the colours of each
-# colour tier, a full redraw after the terminal was resized or written over, and the end
+# Backspace byte, function keys, stray bytes that are not UTF-8), the cursor hidden or in
+# the edit field, the colours of each colour tier, a full redraw after the terminal was resized or written over, and the end
 # of the program when the terminal goes away without a hang-up signal.
 source "$(dirname "$0")/lib.sh"
+
+# The terminal's cursor as "visible column row", 0-based.
+cursor_of() { pane_format "$1" '#{cursor_flag} #{cursor_x} #{cursor_y}'; }
+cursor_is() { [ "$(cursor_of "$1")" = "$2" ]; }
+wait_for_cursor() { wait_until cursor_is "$1" "$2" || fail "$3: cursor $(cursor_of "$1")"; }
+cursor_hidden() { [ "$(pane_format "$1" '#{cursor_flag}')" = 0 ]; }
 
 # --- keys ---
 start_session keys
 wait_for_text keys "TERVANO - DATABASE"
 wait_for_settled_screen keys
+cursor_hidden keys || fail "the cursor shows on the main screen"
 
 # A byte that is no UTF-8 (from a Latin-1 terminal, say) is dropped alone: the key after
 # it still counts, and a function key after it does not end the program.
@@ -28,8 +35,12 @@ send_keys keys b ä ß € BSpace F9 x Left ö
 tm send-keys -t keys -H e4
 send_keys keys 7
 wait_for_text keys "Enter directly the type             :  BÄö7 "
+# The edit cursor shows after the last character, also where the very visible cursor of
+# the terminal alone would not bring a hidden one back (tmux).
+wait_for_cursor keys "1 48 4" "the edit cursor is not after the typed text"
 send_keys keys Escape
 wait_for_text_gone keys "BÄö7"
+wait_until cursor_hidden keys || fail "the cursor still shows after the type entry"
 send_keys keys E
 [ "$(exit_code_of keys)" = 0 ] || fail "E after the typed keys ended with $(exit_code_of keys)"
 
