@@ -14,6 +14,8 @@ unset NO_COLOR ESCDELAY
 
 e2e_cleanup() {
   tmux -L "$E2E_SOCKET" -f /dev/null kill-server 2>/dev/null || true
+  # kill-server leaves the socket file behind.
+  rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
