@@ -32,7 +32,7 @@ void RunFunctionSimilaritySearch(screen::Ui& ui, store::Session& session) {
   screen::DrawMainScreen(ui, session.GermanText);
   if (session.Found) {
     sheets::ShowDataSheet(ui, session, false);
-    session.KeyLine = record.NameLines[1];
+    store::TakeKeyLineFromRecord(session);
   }
   session.MatchedLine = record.NameLines[1];
   session.SearchText.Clear();

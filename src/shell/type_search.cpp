@@ -108,7 +108,7 @@ void RunTypeSearch(screen::Ui& ui, store::Session& session) {
   screen::DrawMainScreen(ui, german);
   if (session.Found) {
     ShowFoundComponent(ui, session);
-    session.KeyLine = session.Record.NameLines[1];
+    store::TakeKeyLineFromRecord(session);
   } else {
     ShowNotFound(ui, session);
   }

@@ -32,6 +32,10 @@ struct ComponentRecord {
   std::int16_t PinCount = 10;
   Text<255> Package;
   bool PartsUnstated = false;
+  // Where NameLines entry 1 stands in the file the record was read from (a byte
+  // offset), -1 when unknown. It tells the save which record to replace when a library
+  // holds two records with the same first line.
+  std::int64_t FirstLineOffset = -1;
 };
 
 // The number of pin labels that carry meaning: PinCount as read may exceed the table

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "store/file_io.h"
 #include "store/library_file.h"
@@ -159,7 +160,7 @@ bool SyncDirectory(const std::string& directory) {
 
 // Steps of the rebuild that write the temporary file; false on any failure.
 bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view recordText,
-                  std::string_view keyLine, const std::function<void()>& onDuplicate) {
+                  RecordKey key, const std::function<void()>& onDuplicate, std::int64_t& writtenAt) {
   LineReader lines(backup);
   FileDescriptor raw(OpenRegularFile(backup, O_RDONLY));
   if (!lines.IsOpen() || raw.get() < 0) return false;
@@ -169,13 +170,27 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
 
   // The old record: from its first line to the next record's first line. Without one,
   // the record goes to the end of the text (before a code 26 and what follows it).
+  const auto atItsPlace = [&] {
+    return key.offset >= 0 && lines.LineStart() == static_cast<std::uint64_t>(key.offset) &&
+           lines.Current().starts_with(key.line);
+  };
   bool found = false;
+  std::optional<std::uint64_t> firstWithKey;
   while (lines.ReadLineBeginningWith(kRecordMarks)) {
-    if (starts.IsFirstLine(lines.Current()) && lines.Current() == keyLine) {
+    if (!starts.IsFirstLine(lines.Current())) continue;
+    if (atItsPlace()) {
       found = true;
       break;
     }
+    if (!firstWithKey && lines.Current() == key.line) firstWithKey = lines.LineStart();
   }
+  if (!found && firstWithKey) {
+    lines.Rewind(*firstWithKey, LineKind::Other);
+    found = lines.ReadLineBeginningWith(kRecordMarks);
+    starts = RecordStarts{};
+    starts.IsFirstLine(lines.Current());
+  }
+  const std::string_view keyLine = key.line;
   const std::uint64_t recordStart = lines.LineStart();
   bool more = found;
   while (more && (more = lines.ReadLineBeginningWith(kRecordMarks)) &&
@@ -189,7 +204,11 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
 
   copier.Copy(0, recordStart);
   // A last line without its line end gets one so the record starts afresh.
-  if (!recordText.empty()) out.Write(copier.MissingLineEnd());
+  if (!recordText.empty()) {
+    const std::string_view lineEnd = copier.MissingLineEnd();
+    out.Write(lineEnd);
+    writtenAt = static_cast<std::int64_t>(recordStart + lineEnd.size());
+  }
   out.Write(recordText);
   struct stat info {};
   if (::fstat(raw.get(), &info) != 0) return false;
@@ -214,14 +233,15 @@ bool MayWrite(const std::string& path) {
 }
 
 bool RebuildLibrary(const std::string& backup, const std::string& library,
-                    std::string_view recordText, std::string_view keyLine,
-                    const std::function<void()>& onDuplicate) {
+                    std::string_view recordText, RecordKey key,
+                    const std::function<void()>& onDuplicate, std::int64_t& writtenAt) {
+  writtenAt = -1;
   struct stat libraryInfo {};
   if (::stat(library.c_str(), &libraryInfo) != 0) return false;
   std::string temp = library + ".tmp-XXXXXX";
   FileDescriptor fd(::mkstemp(temp.data()));
   if (fd.get() < 0) return false;
-  const bool written = WriteRebuilt(backup, fd.get(), recordText, keyLine, onDuplicate) &&
+  const bool written = WriteRebuilt(backup, fd.get(), recordText, key, onDuplicate, writtenAt) &&
                        ::fchmod(fd.get(), libraryInfo.st_mode & 07777) == 0 &&
                        ::fsync(fd.get()) == 0;
   if (!fd.Close() || !written || ::rename(temp.c_str(), library.c_str()) != 0) {

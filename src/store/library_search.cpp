@@ -64,9 +64,10 @@ class LibraryScan {
     return pattern_[1];
   }
 
-  void Count(std::string_view apostropheLine) {
+  void Count(const LineReader& file) {
     if (record_.NameLineCount < kNameLineCapacity) ++record_.NameLineCount;
-    record_.NameLines[record_.NameLineCount] = apostropheLine;
+    record_.NameLines[record_.NameLineCount] = file.Current();
+    if (record_.NameLineCount == 1) record_.FirstLineOffset = static_cast<std::int64_t>(file.LineStart());
   }
 
   // Counts the lines from the count's start up to the line that starts at stopAt, which
@@ -75,14 +76,14 @@ class LibraryScan {
     record_.NameLineCount = 0;
     file.Rewind(countFrom_.offset, countFrom_.kindBefore);
     while (file.ReadLine() && file.LineStart() < stopAt) {
-      if (file.CurrentKind() == LineKind::Apostrophe) Count(file.Current());
+      if (file.CurrentKind() == LineKind::Apostrophe) Count(file);
       if (file.CurrentKind() == LineKind::Parts) record_.NameLineCount = 0;
     }
   }
 
   void TakeApostropheLine(LineReader& file) {
     const std::string_view line = file.Current();
-    Count(line);
+    Count(file);
     const Match match = MatchLine(line, pattern_);
     if (match == Match::None) return;
 
@@ -103,8 +104,8 @@ class LibraryScan {
   // The user wants another: the next record counts its designations afresh.
   void GoOn(const LineReader& file) {
     if (file.CurrentKind() == LineKind::Apostrophe) {
-      record_.NameLineCount = 1;
-      record_.NameLines[1] = file.Current();
+      record_.NameLineCount = 0;
+      Count(file);
       countFrom_ = {file.LineStart(), LineKind::Apostrophe};
     } else {
       record_.NameLineCount = 0;

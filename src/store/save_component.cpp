@@ -87,9 +87,10 @@ void SaveComponent(screen::Ui& ui, Session& session) {
   } else {
     WriteRecord(recordText, record);
   }
-  const bool saved =
-      RebuildLibrary(backupFile, libraryFile, recordText, session.KeyLine.view(),
-                     [&] { screen::ShowError(ui, kErrorDuplicateDesignation, german); });
+  std::int64_t writtenAt = -1;
+  const bool saved = RebuildLibrary(
+      backupFile, libraryFile, recordText, {session.KeyLine.view(), session.KeyLineOffset},
+      [&] { screen::ShowError(ui, kErrorDuplicateDesignation, german); }, writtenAt);
   if (!saved) {
     EndWithError(ui, kErrorCannotCreateFile, german);
     return;
@@ -97,6 +98,7 @@ void SaveComponent(screen::Ui& ui, Session& session) {
   screen::RestoreFrameLine(ui);
   // The record's first line as written is its key, also when that is its function line.
   session.KeyLine = recordText.empty() ? kNoKeyLine : FirstLine(recordText);
+  session.KeyLineOffset = writtenAt;
 }
 
 }  // namespace store

@@ -17,12 +17,14 @@ void ResetAtStart(Session& session) {
   session.MatchedLine.Clear();
   session.SavedExtraLine1.Clear();
   session.KeyLine = kNoKeyLine;
+  session.KeyLineOffset = -1;
   session.TwinFound = false;
 }
 
 void ResetForLibrarySearch(ComponentRecord& record) {
   record.NameLines.Fill(1, kNameLineCapacity, NameLine{});
   record.NameLineCount = 0;
+  record.FirstLineOffset = -1;
   record.PinCount = 12;
   record.FunctionLine.Clear();
 }
@@ -48,6 +50,12 @@ void ResetForNewComponent(Session& session) {
   record.NameLines[1] = first;
   session.MatchedLine = session.GermanText ? " neuer Typ" : " new type";
   session.KeyLine = kNoKeyLine;
+  session.KeyLineOffset = -1;
+}
+
+void TakeKeyLineFromRecord(Session& session) {
+  session.KeyLine = session.Record.NameLines[1];
+  session.KeyLineOffset = session.Record.FirstLineOffset;
 }
 
 }  // namespace store

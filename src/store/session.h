@@ -19,6 +19,8 @@ struct Session {
   bool Found = false;
   Text<255> MatchedLine;
   Text<255> KeyLine;
+  // Where the record that KeyLine names begins in its library file; -1 when unknown.
+  std::int64_t KeyLineOffset = -1;
   char CommandKey = 0;
   char Answer = 0;
   std::int16_t EntryAborted = 0;
@@ -40,5 +42,8 @@ void ResetForLibrarySearch(ComponentRecord& record);
 void ResetPinLabelsForMatch(ComponentRecord& record);
 // A new component of the edit dialogue.
 void ResetForNewComponent(Session& session);
+// A search has found the current component: its first line, and where it stands, is the
+// key by which the save finds its old record.
+void TakeKeyLineFromRecord(Session& session);
 
 }  // namespace store

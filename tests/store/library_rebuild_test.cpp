@@ -70,7 +70,8 @@ Rebuilt RealRebuild(TempDir& dir, const std::string& old, const std::string& rec
   dir.Write("L.bak", old);
   dir.Write("L.dat", "whatever was there");
   Rebuilt rebuilt;
-  EXPECT_TRUE(store::RebuildLibrary("L.bak", "L.dat", record, key, [&] { ++rebuilt.duplicates; }));
+  std::int64_t writtenAt = -1;
+  EXPECT_TRUE(store::RebuildLibrary("L.bak", "L.dat", record, {key}, [&] { ++rebuilt.duplicates; }, writtenAt));
   rebuilt.bytes = dir.Read("L.dat");
   return rebuilt;
 }
