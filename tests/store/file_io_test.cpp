@@ -11,20 +11,12 @@
 
 #include "store/library_file.h"
 #include "store/library_search.h"
+#include "store/scripted_answers.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using testing_support::TempDir;
-
-class QuietFeedback : public store::SearchFeedback {
- public:
-  void ShowPleaseWait() override {}
-  void RestoreFrameLine() override {}
-  void SetNormalColours() override {}
-  bool ShowAndAskForAnother() override { return false; }
-  void ResumeSearch() override {}
-};
 
 // A directory or a FIFO under a library's name is no library: it is not opened, so the
 // search passes it over instead of stopping or waiting for a writer that never comes.
@@ -40,7 +32,7 @@ TEST(RegularFile, DirectoriesAndFifosAreNotOpened) {
     store::ComponentRecord record;
     bool found = true;
     store::Text<255> matched;
-    QuietFeedback feedback;
+    store_testing::ScriptedAnswers feedback;
     EXPECT_NO_THROW(store::SearchLibrary(library, "'7400", record, found, matched, feedback, false));
     EXPECT_FALSE(found) << library;
   }

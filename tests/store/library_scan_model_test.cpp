@@ -10,6 +10,7 @@
 
 #include "store/library_file.h"
 #include "store/library_search.h"
+#include "store/scripted_answers.h"
 #include "store/session.h"
 #include "support/temp_dir.h"
 
@@ -19,21 +20,7 @@ using store::ComponentRecord;
 using store::LineKind;
 using testing_support::TempDir;
 
-// Answers the questions of an interactive search from a list, counting them.
-class ScriptedAnswers : public store::SearchFeedback {
- public:
-  explicit ScriptedAnswers(std::vector<bool> answers) : answers_(std::move(answers)) {}
-  void ShowPleaseWait() override {}
-  void RestoreFrameLine() override {}
-  void SetNormalColours() override {}
-  bool ShowAndAskForAnother() override { return next() ; }
-  void ResumeSearch() override {}
-  bool next() { return asked < answers_.size() && answers_[asked++]; }
-  std::size_t asked = 0;
-
- private:
-  std::vector<bool> answers_;
-};
+using store_testing::ScriptedAnswers;
 
 struct Outcome {
   bool found = false;
@@ -74,7 +61,7 @@ Outcome ModelSearch(std::string_view pattern, bool interactive, const std::vecto
     found = match == store::Match::Exact;
     store::ReadRecordRest(file, record);
     if (found) break;
-    if (interactive && !script.next()) {
+    if (interactive && !script.ShowAndAskForAnother()) {
       found = true;
       break;
     }

@@ -16,6 +16,7 @@
 #include "store/library_file.h"
 #include "store/library_search.h"
 #include "store/normalise.h"
+#include "store/scripted_answers.h"
 #include "store/session.h"
 #include "support/temp_dir.h"
 
@@ -175,16 +176,6 @@ TEST(SampleLibraries, FirstDesignationsAreUniqueWithinALibrary) {
   }
 }
 
-// A silent, non-interactive search.
-class QuietFeedback : public store::SearchFeedback {
- public:
-  void ShowPleaseWait() override {}
-  void RestoreFrameLine() override {}
-  void SetNormalColours() override {}
-  bool ShowAndAskForAnother() override { return true; }
-  void ResumeSearch() override {}
-};
-
 // The sample files copied into a fresh current directory, where the search looks.
 class SampleLibrarySearch : public ::testing::Test {
  protected:
@@ -200,7 +191,7 @@ class SampleLibrarySearch : public ::testing::Test {
     store::ComponentRecord record;
     bool found = false;
     text::Text<255> matched;
-    QuietFeedback feedback;
+    store_testing::ScriptedAnswers feedback;  // a silent, non-interactive search
     const std::string pattern = "'" + std::string(typed);
     const text::Text<255> searchText = normalise ? store::NormaliseType(pattern, library) : text::Text<255>(pattern);
     store::SearchLibrary(library, searchText, record, found, matched, feedback, false);

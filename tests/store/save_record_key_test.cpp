@@ -9,6 +9,7 @@
 #include "store/library_search.h"
 #include "store/record_fixture.h"
 #include "store/save_component.h"
+#include "store/scripted_answers.h"
 #include "store/session.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
@@ -17,24 +18,7 @@ namespace {
 
 using store_testing::CrLf;
 
-// Answers the "another type?" question from a list: true goes on.
-class ScriptedAnswers : public store::SearchFeedback {
- public:
-  explicit ScriptedAnswers(std::vector<bool> answers) : answers_(std::move(answers)) {}
-  void ShowPleaseWait() override {}
-  void RestoreFrameLine() override {}
-  void SetNormalColours() override {}
-  bool ShowAndAskForAnother() override {
-    const bool goOn = next_ < answers_.size() && answers_[next_];
-    ++next_;
-    return goOn;
-  }
-  void ResumeSearch() override {}
-
- private:
-  std::vector<bool> answers_;
-  std::size_t next_ = 0;
-};
+using store_testing::ScriptedAnswers;
 
 class SaveRecordKeyTest : public ::testing::Test {
  protected:
