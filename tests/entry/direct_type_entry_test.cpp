@@ -99,14 +99,7 @@ TEST_F(DirectTypeEntryTest, RestoresEveryCellUnderneathAndEndsInNormalColours) {
   ui.screen.SetColours(14, 2);
   console.Type("bc547\r");
   Run();
-  for (int row = 1; row <= 25; ++row) {
-    for (int column = 1; column <= 80; ++column) {
-      ASSERT_EQ(ui.screen.At(column, row), before.At(column, row)) << column << "," << row;
-    }
-  }
-  EXPECT_EQ(ui.screen.Foreground(), 7);
-  EXPECT_EQ(ui.screen.Background(), 0);
-  EXPECT_EQ(ui.Windows.count, 0);
+  entry_testing::ExpectScreenRestored(ui, before);
 }
 
 // The rows 4..24 of the window as the user sees them while the field waits.

@@ -38,17 +38,6 @@ class PromptTest : public ::testing::Test {
     EXPECT_EQ(shown.Attribute(80, 23), 0x07);  // column 80 is not covered
   }
 
-  void ExpectScreenRestored(const screen::Screen& before) {
-    for (int row = 1; row <= 25; ++row) {
-      for (int column = 1; column <= 80; ++column) {
-        ASSERT_EQ(ui.screen.At(column, row), before.At(column, row)) << column << "," << row;
-      }
-    }
-    EXPECT_EQ(ui.screen.Foreground(), 7);
-    EXPECT_EQ(ui.screen.Background(), 0);
-    EXPECT_EQ(ui.Windows.count, 0);
-  }
-
   RecordingConsole console;
   screen::Ui ui{console};
 };
@@ -150,16 +139,16 @@ TEST_F(PromptTest, QuestionsRestoreTheScreenUnderneath) {
   ui.screen.SetColours(14, 1);
   console.Type("x");
   entry::AskAnotherType(ui, true);
-  ExpectScreenRestored(before);
+  entry_testing::ExpectScreenRestored(ui, before);
 
   ui.screen.SetColours(14, 1);
   console.Type("x");
   entry::AskQuestion(ui, false, "Is this a new type to store ?");
-  ExpectScreenRestored(before);
+  entry_testing::ExpectScreenRestored(ui, before);
 
   entry::ShowEditHint(ui, true);
   screen::CloseWindow(ui);
-  ExpectScreenRestored(before);
+  entry_testing::ExpectScreenRestored(ui, before);
 }
 
 }  // namespace

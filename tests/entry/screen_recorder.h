@@ -2,10 +2,13 @@
 // Helpers for the entry screens' tests: a scripted console that keeps a copy of the
 // screen at every key read, so a test can look at what the user saw while a screen
 // waited, and a busy pattern to put under a screen to check that it is restored.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "platform/cells.h"
 #include "screen/screen.h"
+#include "screen/ui.h"
 #include "support/scripted_console.h"
 
 namespace entry_testing {
@@ -27,6 +30,19 @@ inline void FillWithPattern(screen::Screen& screen) {
                          static_cast<std::uint8_t>((column * 7 + row * 3) % 256)};
     }
   }
+}
+
+// A modal screen gives back every cell it covered, ends in normal colours and leaves no
+// window open.
+inline void ExpectScreenRestored(const screen::Ui& ui, const screen::Screen& before) {
+  for (int row = 1; row <= platform::kRows; ++row) {
+    for (int column = 1; column <= platform::kColumns; ++column) {
+      ASSERT_EQ(ui.screen.At(column, row), before.At(column, row)) << column << "," << row;
+    }
+  }
+  EXPECT_EQ(ui.screen.Foreground(), 7);
+  EXPECT_EQ(ui.screen.Background(), 0);
+  EXPECT_EQ(ui.Windows.count, 0);
 }
 
 }  // namespace entry_testing

@@ -9,6 +9,7 @@
 #include "screen/screen.h"
 #include "shell/program_run.h"
 #include "store/library_search.h"
+#include "store/record_fixture.h"
 #include "store/session.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
@@ -16,22 +17,14 @@
 namespace {
 
 using shell_testing::ShowsText;
-
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (std::string_view line : lines) {
-    out += line;
-    out += "\r\n";
-  }
-  return out;
-}
+using store_testing::CrLf;
 
 // One record without pin labels: its designations, its function line and a package.
 std::string Record(std::initializer_list<std::string_view> apostropheLines,
                    std::string_view extra = "") {
   std::string out;
   for (std::string_view line : apostropheLines) out += std::string(line) + "\r\n";
-  out += Lines({"$ 1", "%DIL"});
+  out += CrLf({"$ 1", "%DIL"});
   if (!extra.empty()) out += "&" + std::string(extra) + "\r\n";
   out +=
       "\xF7"
@@ -262,7 +255,7 @@ TEST_F(TypeSearchTest, TheWalkThroughTheOtherLibrariesIsAnnounced) {
 TEST_F(TypeSearchTest, ASecondDesignationLooksForTheTwinUnderIt) {
   dir.Write("DEVNEU.dat", Record({"'2SC945'", "'C945'", "'NPN'"}, "own line"));
   dir.Write("DEVNEU1.dat", Record({"'C9450'", "'NOT THIS'"}, "wrong twin") +
-                               Lines({"'C945'", "'NPN'", "$ 1", "%TO-92", "&twin one", "&twin two",
+                               CrLf({"'C945'", "'NPN'", "$ 1", "%TO-92", "&twin one", "&twin two",
                                       "&twin three", "&twin four", "#3", "E", "B", "C"}));
   Search("DEVNEU", "2SC945");
   ASSERT_TRUE(session.Found);

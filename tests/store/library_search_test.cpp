@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "store/record_fixture.h"
 #include "store/session.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using store::Match;
+using store_testing::CrLf;
 using store::MatchLine;
 
 struct MatchCase {
@@ -78,16 +80,7 @@ class RecordingFeedback : public store::SearchFeedback {
   const store::ComponentRecord& record_;
 };
 
-std::string Lines(std::initializer_list<std::string_view> lines) {
-  std::string out;
-  for (std::string_view line : lines) {
-    out += line;
-    out += "\r\n";
-  }
-  return out;
-}
-
-const std::string kTtl = Lines({"'7400'",
+const std::string kTtl = CrLf({"'7400'",
                                 "'74LS00'",
                                 "'NAND-GATTER'",
                                 "$ -4",
@@ -225,7 +218,7 @@ TEST_F(SearchLibraryTest, WithoutQuestionsOnlyAnExactMatchCounts) {
 }
 
 TEST_F(SearchLibraryTest, TheFirstOfTwoExactMatchesWins) {
-  dir.Write("SEMI.dat", Lines({"'BC547'", "'NPN FIRST'", "$ 1", "%TO-92",
+  dir.Write("SEMI.dat", CrLf({"'BC547'", "'NPN FIRST'", "$ 1", "%TO-92",
                                "\xF7"
                                "3",
                                "'BC547'", "'NPN SECOND'", "$ 1", "%TO-92",
@@ -240,7 +233,7 @@ TEST_F(SearchLibraryTest, TheFirstOfTwoExactMatchesWins) {
 // A record short of label lines takes the next designation as its last label; going on,
 // that line is the next record's first entry.
 TEST_F(SearchLibraryTest, GoingOnAfterARecordThatEndsOnAnApostropheLineCountsItFirst) {
-  dir.Write("TTL.dat", Lines({"'AB1'", "'F1'", "$ 1", "#2", "X", "'AB2'", "'F2'", "$ 1",
+  dir.Write("TTL.dat", CrLf({"'AB1'", "'F1'", "$ 1", "#2", "X", "'AB2'", "'F2'", "$ 1",
                               "\xF7"
                               "2"}));
   feedback.answers = {true, false};
@@ -276,7 +269,7 @@ TEST_F(SearchLibraryTest, AMissingFileIsALibraryWithoutTheComponent) {
 TEST_F(SearchLibraryTest, TheNameLinesStopAtTheirCapacity) {
   std::string file;
   for (int i = 1; i <= 160; ++i) file += "'T" + std::to_string(1000 + i) + "'\r\n";
-  file += Lines({"'FUNC'", "$ 1", "%DIL",
+  file += CrLf({"'FUNC'", "$ 1", "%DIL",
                  "\xF7"
                  "2"});
   dir.Write("DEVNEU.dat", file);
