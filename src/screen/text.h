@@ -97,8 +97,6 @@ constexpr bool HasAt(std::string_view s, int from, std::string_view word) {
   return Slice(s, from, from + static_cast<int>(word.size()) - 1) == word;
 }
 
-constexpr bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
-
 // a..z to A..Z; every other code stays.
 constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -73,7 +73,6 @@ class LineReader {
   // Valid until the next ReadLine.
   std::string_view Current() const;
   LineKind CurrentKind() const;
-  bool AtEnd() const;
   // A read failure on the open file (as opposed to its end).
   bool Failed() const;
   // The system's error number of that failure, 0 when there was none.

@@ -279,9 +279,6 @@ std::string_view LineReader::Current() const {
 LineKind LineReader::CurrentKind() const {
   return impl_->kind;
 }
-bool LineReader::AtEnd() const {
-  return impl_->atEnd;
-}
 bool LineReader::Failed() const {
   return impl_->failed;
 }

@@ -25,7 +25,7 @@ std::vector<ReadLine> ReadAll(std::string_view name) {
   LineReader file(name);
   std::vector<ReadLine> lines;
   while (file.ReadLine()) lines.push_back({std::string(file.Current()), file.CurrentKind()});
-  EXPECT_TRUE(file.AtEnd());
+  EXPECT_FALSE(file.ReadLine());  // and stays at the end
   EXPECT_TRUE(file.Current().empty());
   return lines;
 }
@@ -172,7 +172,7 @@ std::vector<MarkedLine> ByReadLineBeginningWith(std::string_view name, std::stri
   std::vector<MarkedLine> lines;
   while (file.ReadLineBeginningWith(marks, second))
     lines.push_back({std::string(file.Current()), file.CurrentKind(), file.LineStart()});
-  EXPECT_TRUE(file.AtEnd());
+  EXPECT_FALSE(file.ReadLine());  // and stays at the end
   return lines;
 }
 
@@ -238,7 +238,7 @@ TEST(LineReader, MissingFileIsNotOpenAndEndsAtOnce) {
   LineReader file("NONE.dat");
   EXPECT_FALSE(file.IsOpen());
   EXPECT_FALSE(file.ReadLine());
-  EXPECT_TRUE(file.AtEnd());
+  EXPECT_FALSE(file.ReadLine());  // and stays at the end
 }
 
 TEST(FindFile, ExactNameFirstThenWithoutRegardToCase) {
