@@ -130,8 +130,8 @@ void TwinLookup(screen::Ui& ui, store::Session& session) {
   if (!session.TwinFound) return;
 
   store::ComponentRecord& twin = session.TwinRecord;
-  if (session.CurrentLibrary == store::kUserLibrary)
-    sheets::ExpandPinNames(store::kUserLibrary, twin, session.GermanText);
+  // Spells out one-letter pin labels only for a component of the users' library.
+  sheets::ExpandPinNames(session.CurrentLibrary, twin, session.GermanText);
   record.ExtraLines[2] = twin.ExtraLines[2];
   record.ExtraLines[3] = twin.ExtraLines[3];
   session.SavedExtraLine1 = record.ExtraLines[1];
