@@ -6,7 +6,22 @@
 
 namespace screen {
 
+Cell& Screen::At(int column, int row) {
+  if (OnScreen(column, row)) return image_.cells[Index(column, row)];
+  ++strayWrites_;
+  scratch_ = Cell{};
+  return scratch_;
+}
+
+const Cell& Screen::At(int column, int row) const {
+  static constexpr Cell kOutside{};
+  if (OnScreen(column, row)) return image_.cells[Index(column, row)];
+  ++strayWrites_;
+  return kOutside;
+}
+
 void Screen::GotoXY(int column, int row) {
+  if (!OnScreen(column, row)) ++strayWrites_;
   image_.cursorColumn = std::clamp(column, 1, kColumns);
   image_.cursorRow = std::clamp(row, 1, kRows);
 }
@@ -49,6 +64,7 @@ void Screen::NewLine() {
 }
 
 void Screen::ScrollUp() {
+  ++scrolls_;
   auto& cells = image_.cells;
   std::copy(cells.begin() + kColumns, cells.end(), cells.begin());
   const Cell blank{' ', TextAttribute()};

@@ -49,9 +49,10 @@ class Screen {
   void SetCursorShape(CursorShape shape) { image_.cursorShape = shape; }
   CursorShape GetCursorShape() const { return image_.cursorShape; }
 
-  // Direct cell access, 1-based.
-  Cell& At(int column, int row) { return image_.cells[Index(column, row)]; }
-  const Cell& At(int column, int row) const { return image_.cells[Index(column, row)]; }
+  // Direct cell access, 1-based. A position outside the screen is a fault of the caller:
+  // it is counted, and the write lands in a scratch cell instead of another cell's memory.
+  Cell& At(int column, int row);
+  const Cell& At(int column, int row) const;
   // Cell by 0-based index (row - 1) x 80 + (column - 1).
   Cell& AtIndex(int index) { return image_.cells[static_cast<std::size_t>(index)]; }
 
@@ -61,13 +62,26 @@ class Screen {
   std::uint8_t Attribute(int column, int row) const { return At(column, row).attribute; }
   const platform::CellImage& Image() const { return image_; }
 
+  // Writes aimed outside the 80x25 cells (a cursor placed off the screen, a cell outside
+  // it) and scrolls of the whole screen since the start. No screen of the program should
+  // cause either; the tests check both after every screen.
+  int StrayWrites() const { return strayWrites_; }
+  int Scrolls() const { return scrolls_; }
+
  private:
   static std::size_t Index(int column, int row) {
     return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
   }
   void ScrollUp();
 
+  static bool OnScreen(int column, int row) {
+    return column >= 1 && column <= kColumns && row >= 1 && row <= kRows;
+  }
+
   platform::CellImage image_{};
+  Cell scratch_{};
+  mutable int strayWrites_ = 0;
+  int scrolls_ = 0;
   int foreground_ = 7;
   int background_ = 0;
 };

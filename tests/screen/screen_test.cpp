@@ -119,3 +119,21 @@ TEST(ScreenReadBack, RowTextGivesTheCp437CharactersAsUtf8) {
 }
 
 }  // namespace
+
+TEST(ScreenFaults, PositionsOutsideTheScreenAndScrollsAreCountedAndHarmless) {
+  Screen screen;
+  screen.Write("keep");
+  EXPECT_EQ(screen.StrayWrites(), 0);
+  screen.GotoXY(81, 3);
+  screen.GotoXY(1, 26);
+  screen.GotoXY(0, 1);
+  EXPECT_EQ(screen.StrayWrites(), 3);
+  screen.At(1, 26) = screen::Cell{'x', 0x1F};
+  screen.At(81, 1) = screen::Cell{'y', 0x1F};
+  EXPECT_EQ(screen.StrayWrites(), 5);
+  EXPECT_EQ(screen.RowText(1), "keep" + Blanks(76));
+  EXPECT_EQ(screen.Scrolls(), 0);
+  screen.GotoXY(1, 25);
+  screen.NewLine();
+  EXPECT_EQ(screen.Scrolls(), 1);
+}
