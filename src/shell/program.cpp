@@ -3,10 +3,10 @@
 #include "platform/console.h"
 #include "screen/kit.h"
 #include "screen/main_frame.h"
+#include "screen/map_function_key.h"
 #include "screen/text.h"
 #include "shell/command_table.h"
 #include "shell/intro_page.h"
-#include "shell/map_function_key.h"
 #include "store/session.h"
 
 namespace shell {
@@ -35,7 +35,7 @@ void StartUp(screen::Ui& ui, store::Session& session) {
 // program; a key handed back by a screen during the pass cannot.
 bool RunPass(screen::Ui& ui, store::Session& session) {
   const char exitKey = text::UpperAscii(static_cast<char>(screen::ReadKeyCode(ui)));
-  session.CommandKey = MapFunctionKey(ui, exitKey);
+  session.CommandKey = screen::MapFunctionKey(ui, exitKey);
   RunCommandTable(ui, session);
   session.EditActive = false;
   session.NewComponent = false;

@@ -1,4 +1,4 @@
-#include "shell/map_function_key.h"
+#include "screen/map_function_key.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(MapFunctionKeyTest, ExtendedKeysBecomeDigitsOrTheCharacterOfTheirScanCode) 
     testing_support::ScriptedConsole console;
     screen::Ui ui(console);
     console.Key(mapping.scanCode);
-    EXPECT_EQ(shell::MapFunctionKey(ui, 0), mapping.expected) << "scan code " << int{mapping.scanCode};
+    EXPECT_EQ(screen::MapFunctionKey(ui, 0), mapping.expected) << "scan code " << int{mapping.scanCode};
     EXPECT_TRUE(console.ScriptDone());
   }
 }
@@ -35,7 +35,7 @@ TEST(MapFunctionKeyTest, PlainKeysStayAndReadNothing) {
     testing_support::ScriptedConsole console;
     screen::Ui ui(console);
     console.Key(62);
-    EXPECT_EQ(shell::MapFunctionKey(ui, key), key);
+    EXPECT_EQ(screen::MapFunctionKey(ui, key), key);
     EXPECT_EQ(console.KeysLeft(), 1u);
   }
 }
