@@ -14,7 +14,6 @@ namespace sheets {
 
 namespace {
 
-using platform::key::kCtrlC;
 using platform::key::kEnter;
 using platform::key::kEscape;
 using platform::key::kExtended;
@@ -24,6 +23,8 @@ constexpr screen::ColourWord kInterior = screen::MakeColour(kLightGrey, kBlack);
 constexpr screen::ColourWord kFrame = screen::MakeColour(kWhite, kCyan);
 constexpr screen::ColourWord kFieldColour = screen::MakeColour(kBlack, kLightGrey);
 constexpr bool kLowerCaseAllowed = false;
+// The field ends with 3 on F8 (and on Ctrl+C): the help pages.
+constexpr std::uint8_t kFieldHelpKey = 3;
 
 // NameLineCount counts the function line too: 57 name lines are 56 designations, as many
 // as 14 rows of four hold.
@@ -207,7 +208,7 @@ void EditEntries(screen::Ui& ui, store::ComponentRecord& record, int top, int en
     do {
       key = screen::EditField(ui, place.column, place.row, kEntryWidth, record.NameLines[i],
                               kFieldColour, kLowerCaseAllowed);
-      if (key == kCtrlC) {
+      if (key == kFieldHelpKey) {
         std::uint8_t helpKey = key;
         ShowFeatureHelp1(ui, helpKey, german);
         CompleteExtendedKey(ui, helpKey);
