@@ -22,9 +22,12 @@ class InputSplitter {
     rest_.remove_prefix(1);
     return byte;
   }
-  // A piece of at most `most` bytes, its length taken from the next byte.
+  // A piece of at most `most` bytes, its length taken from the next byte (two bytes when
+  // most is above 255).
   std::string_view Piece(std::size_t most) {
-    const std::size_t length = std::min<std::size_t>(Byte() % (most + 1), rest_.size());
+    std::size_t wanted = Byte();
+    if (most > 255) wanted = wanted << 8 | Byte();
+    const std::size_t length = std::min<std::size_t>(wanted % (most + 1), rest_.size());
     const std::string_view piece = rest_.substr(0, length);
     rest_.remove_prefix(length);
     return piece;
