@@ -38,7 +38,7 @@ void DrawDescription(screen::Ui& ui, const store::ComponentRecord& record, std::
   WriteAt(ui, 2, 11, " Pin ");
   ui.screen.WriteNumber(record.PinCount, 2);
   ui.screen.Write(" ist mit einer Fahne gekennzeichnet.");
-  WriteAt(ui, 2, 13, " Das Gehäuse hat eine runde Bauform.");
+  WriteAt(ui, 2, 13, " Das Gehäuse hat eine runde Bauform."_cp);
 }
 
 }  // namespace

@@ -1,22 +1,19 @@
 #pragma once
-// A fresh screen, scripted keys and a record for the screens with a pin list, keeping the
-// screen as it stood at every key read.
+// The pinout fixture with the screen kept as it stood at every key read, and a record
+// whose labels tell their pins, for the screens with a pin list.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pinout_fixture.h"
 #include "platform/cp437.h"
 #include "screen/screen.h"
-#include "screen/ui.h"
-#include "store/component_record.h"
-#include "support/scripted_console.h"
 
 namespace pin_list_testing {
 
-struct PinListFixture {
-  testing_support::ScriptedConsole console;
-  screen::Ui ui{console};
-  store::ComponentRecord record;
+using pinout_testing::Attr;
+
+struct PinListFixture : pinout_testing::PinoutFixture {
   std::vector<screen::Screen> screens;  // screens[i]: the screen while key code i was read
 
   PinListFixture() {
@@ -31,17 +28,12 @@ struct PinListFixture {
   }
 };
 
-// Columns from..to of a row, in UTF-8.
+// Columns from..to of a row of a kept screen, in UTF-8.
 inline std::string Columns(const screen::Screen& screen, int row, int from, int to) {
-  return platform::Cp437ToUtf8(screen.RowCp437(row).substr(static_cast<std::size_t>(from - 1),
-                                                           static_cast<std::size_t>(to - from + 1)));
+  return platform::Cp437ToUtf8(text::Slice(screen.RowCp437(row), from, to));
 }
 
 // The UTF-8 text of a CP437 literal, for comparisons with Columns.
 inline std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
-
-constexpr std::uint8_t Attr(int foreground, int background) {
-  return static_cast<std::uint8_t>(background * 16 + foreground);
-}
 
 }  // namespace pin_list_testing
