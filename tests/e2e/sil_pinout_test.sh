@@ -53,12 +53,14 @@ wait_for_text book "Pinbelegung mit Sicht auf die Unterseite:"
 wait_for_text book " Pin  8 ist mit einer Fahne gekennzeichnet."
 wait_for_text book " 2: INPUT 'Neg. In'"
 wait_for_text book " 8: NC"
-send_keys book F1
+# Right arrow closes the pinout. Its scan code (77, "M") must be read with it: had it
+# reached the main loop it would start the manual viewer and the data sheet would go.
+send_keys book Right
 wait_for_text_gone book "Pinbelegung mit Sicht auf die Unterseite:"
 wait_for_text book "Gefundener Typ .....................: LM741H"
-# F1 was read whole: its scan code did not reach the main loop as a further key.
 wait_for_settled_screen book
-screen_lacks book "TYPEN - EINGABE             :" || fail "the closing function key leaked into the main loop"
+screen_has book "Gefundener Typ .....................: LM741H" ||
+  fail "the closing key's scan code leaked into the main loop"
 
 send_keys book E
 [ "$(exit_code_of book)" = 0 ] || fail "the program did not end with exit code 0"
