@@ -27,7 +27,8 @@ void WriteAt(screen::Ui& ui, int column, int row, std::string_view line) {
 }
 
 // The description stands in German in both languages.
-void DrawDescription(screen::Ui& ui, const store::ComponentRecord& record, std::string_view matchedLine) {
+void DrawDescription(screen::Ui& ui, const store::ComponentRecord& record,
+                     std::string_view matchedLine) {
   WriteAt(ui, 2, 3, " -------------------------------------------");
   WriteAt(ui, 3, 5, sheets::ExtractDesignation(matchedLine));
   WriteAt(ui, 2, 7, kPackageCaption);
@@ -43,8 +44,8 @@ void DrawDescription(screen::Ui& ui, const store::ComponentRecord& record, std::
 
 }  // namespace
 
-void ShowMetalCanPinout(screen::Ui& ui, store::ComponentRecord& record, std::string_view matchedLine,
-                        bool editMode, bool german) {
+void ShowMetalCanPinout(screen::Ui& ui, store::ComponentRecord& record,
+                        std::string_view matchedLine, bool editMode, bool german) {
   if (record.PinCount < kFewestPins || record.PinCount > kMostPins) return;
   if (!OpenPinListWindow(ui, kHeading.In(german))) return;
   DrawDescription(ui, record, matchedLine);

@@ -68,8 +68,8 @@ void ShowViewHelp(screen::Ui& ui, const store::ComponentRecord& record) {
 
 bool OpenPinListWindow(screen::Ui& ui, std::string_view heading) {
   if (screen::OpenWindow(ui, screen::DoubleFrame, screen::MakeColour(kLightGrey, kBlack),
-                         screen::MakeColour(kWhite, kGreen), 1, 1, screen::kColumns, screen::kRows) !=
-      screen::kWindowOpened) {
+                         screen::MakeColour(kWhite, kGreen), 1, 1, screen::kColumns,
+                         screen::kRows) != screen::kWindowOpened) {
     return false;
   }
   ui.screen.SetColours(kWhite, kGreen);
@@ -96,7 +96,8 @@ void WritePinListEntry(screen::Ui& ui, int row, int pin, const store::ComponentR
 void WritePinList(screen::Ui& ui, const store::ComponentRecord& record, int count) {
   ui.screen.GotoXY(kPinListColumn, kPinListFirstRow - 1);
   ui.screen.Write("---------------------------");
-  for (int pin = 1; pin <= count; ++pin) WritePinListEntry(ui, kPinListFirstRow - 1 + pin, pin, record);
+  for (int pin = 1; pin <= count; ++pin)
+    WritePinListEntry(ui, kPinListFirstRow - 1 + pin, pin, record);
 }
 
 void EditPinList(screen::Ui& ui, store::ComponentRecord& record, int count, bool editMode) {

@@ -29,10 +29,6 @@ constexpr Bilingual kHeading = {
 constexpr Bilingual kRestKeys = {" < PRESS KEYBOARD> : Restliche Pinbelegung ",
                                  " < PRESS KEYBOARD> : REST PINOUT           "};
 
-bool BeginsWithAny(std::string_view package, std::initializer_list<std::string_view> prefixes) {
-  return std::ranges::any_of(prefixes, [package](std::string_view prefix) { return package.starts_with(prefix); });
-}
-
 // The top view's geometry.
 struct SilShape {
   int pinCount;
@@ -55,8 +51,9 @@ SilShape ShapeOf(const store::ComponentRecord& record) {
   shape.pinCount = record.PinCount;
   shape.drawn = std::min<int>(record.PinCount, kMostDrawn);
   shape.repeats = shape.drawn - 4;
-  shape.tab = BeginsWithAny(package, {"SQL", "SIL"});
-  shape.bentLeads = BeginsWithAny(package, {"SQL", "QIL", "SQP"});
+  shape.tab = package.starts_with("SQL") || package.starts_with("SIL");
+  shape.bentLeads =
+      package.starts_with("SQL") || package.starts_with("QIL") || package.starts_with("SQP");
   return shape;
 }
 
@@ -67,7 +64,8 @@ std::string Repeated(std::string_view piece, int times) {
 }
 
 // "start" + piece x k + "end": one drawing row.
-std::string BodyRow(const SilShape& shape, std::string_view start, std::string_view piece, std::string_view end) {
+std::string BodyRow(const SilShape& shape, std::string_view start, std::string_view piece,
+                    std::string_view end) {
   return std::string(start) + Repeated(piece, shape.repeats) + std::string(end);
 }
 
@@ -140,7 +138,8 @@ void ShowRestOfList(screen::Ui& ui, store::ComponentRecord& record, bool editMod
     WritePinListEntry(ui, row, first + i, record);
   }
   if (!editMode) return;
-  for (int i = 1; i <= kMostDrawn; ++i) EditPinLabelOnce(ui, record, kPinListFirstRow - 1 + i, first + i);
+  for (int i = 1; i <= kMostDrawn; ++i)
+    EditPinLabelOnce(ui, record, kPinListFirstRow - 1 + i, first + i);
 }
 
 }  // namespace

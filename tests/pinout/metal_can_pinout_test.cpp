@@ -13,18 +13,13 @@ namespace {
 
 using pin_list_testing::Attr;
 using pin_list_testing::Columns;
+using pin_list_testing::HostileCase;
 using pin_list_testing::PinListFixture;
+using pin_list_testing::Trimmed;
 using pin_list_testing::Utf8;
 namespace scan = platform::scan;
 
 constexpr std::string_view kLine = "'LM741H'";
-
-std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
-
-void ExpectInsideTheScreen(const PinListFixture& f) {
-  EXPECT_EQ(f.ui.screen.StrayWrites(), 0);
-  EXPECT_EQ(f.ui.screen.Scrolls(), 0);
-}
 
 TEST(MetalCanPinoutTest, To99WithEightPinsDescribesTheCanAndListsEveryPin) {
   PinListFixture f;
@@ -51,15 +46,24 @@ TEST(MetalCanPinoutTest, To99WithEightPinsDescribesTheCanAndListsEveryPin) {
       "",
       " Das Gehäuse hat eine runde Bauform.",
   };
-  const std::vector<std::string> list = {"---------------------------", " 1: Label 1", " 2: Label 2", " 3: Label 3",
-                                         " 4: Label 4", " 5: Label 5", " 6: Label 6", " 7: Label 7",
-                                         " 8: Label 8", "", ""};
+  const std::vector<std::string> list = {"---------------------------",
+                                         " 1: Label 1",
+                                         " 2: Label 2",
+                                         " 3: Label 3",
+                                         " 4: Label 4",
+                                         " 5: Label 5",
+                                         " 6: Label 6",
+                                         " 7: Label 7",
+                                         " 8: Label 8",
+                                         "",
+                                         ""};
   for (int row = 3; row <= 13; ++row) {
     // The description in columns 2..50 and the list from column 51, each up to its blanks.
     EXPECT_EQ(Trimmed(Columns(s, row, 2, 50)), description[row - 3]) << "row " << row;
     EXPECT_EQ(Trimmed(Columns(s, row, 51, 79)), list[row - 3]) << "row " << row;
   }
-  for (int row = 14; row <= 24; ++row) EXPECT_EQ(Columns(s, row, 2, 79), std::string(78, ' ')) << "row " << row;
+  for (int row = 14; row <= 24; ++row)
+    EXPECT_EQ(Columns(s, row, 2, 79), std::string(78, ' ')) << "row " << row;
   EXPECT_EQ(s.Attribute(2, 11), Attr(15, 0));
   EXPECT_EQ(Columns(s, 25, 2, 46), " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ");
   EXPECT_EQ(s.Attribute(2, 25), Attr(0, 7));
@@ -75,8 +79,9 @@ TEST(MetalCanPinoutTest, GermanHeadingAndTwentyPinsOnRowsFourToTwentyThree) {
   pinout::ShowMetalCanPinout(f.ui, f.record, kLine, false, true);
 
   const screen::Screen& s = f.screens.at(0);
-  EXPECT_EQ(Columns(s, 2, 2, 79),
-            Utf8(" Pinbelegung mit Sicht auf die Unterseite:       Pin Signal Belegung          "_cp));
+  EXPECT_EQ(
+      Columns(s, 2, 2, 79),
+      Utf8(" Pinbelegung mit Sicht auf die Unterseite:       Pin Signal Belegung          "_cp));
   EXPECT_EQ(Columns(s, 11, 2, 45), " Pin 20 ist mit einer Fahne gekennzeichnet. ");
   EXPECT_EQ(Columns(s, 23, 51, 62), "20: Label 20");
   EXPECT_EQ(Columns(s, 24, 51, 79), std::string(29, ' '));
@@ -86,7 +91,7 @@ TEST(MetalCanPinoutTest, GermanHeadingAndTwentyPinsOnRowsFourToTwentyThree) {
 TEST(MetalCanPinoutTest, F8ShowsTheLabelHelpAndAnyOtherKeyGoesBackToThePinout) {
   PinListFixture f;
   f.Load("TO-101", 3);
-  f.console.Type("8");  // the pinout's key
+  f.console.Type("8");              // the pinout's key
   f.console.Extended(scan::kLeft);  // closes the example; its scan code is read whole
   f.console.Type("x");
   pinout::ShowMetalCanPinout(f.ui, f.record, kLine, false, false);
@@ -115,13 +120,6 @@ TEST(MetalCanPinoutTest, EditorChangesTheLabelsInPlace) {
   EXPECT_EQ(Columns(fieldOfPin3, 5, 51, 57), " 2: Out");
 }
 
-struct HostileCase {
-  const char* what;
-  const char* package;
-  int pins;
-  bool editMode;
-};
-
 TEST(MetalCanPinoutTest, HostileRecordsStayInsideTheScreen) {
   const HostileCase refused[] = {
       {"TO-99 with 2 pins", "TO-99", 2, true},     {"TO-99 with 21 pins", "TO-99", 21, false},
@@ -136,7 +134,7 @@ TEST(MetalCanPinoutTest, HostileRecordsStayInsideTheScreen) {
     pinout::ShowMetalCanPinout(f.ui, f.record, kLine, c.editMode, false);
     EXPECT_EQ(f.console.KeysLeft(), 1u) << c.what;
     EXPECT_EQ(f.ui.screen.Image().cells, before.Image().cells) << c.what;
-    ExpectInsideTheScreen(f);
+    f.ExpectInsideTheScreen(c.what);
   }
 
   // A package name of 255 characters ends in column 49, before the pin list.
@@ -151,7 +149,7 @@ TEST(MetalCanPinoutTest, HostileRecordsStayInsideTheScreen) {
     EXPECT_EQ(Columns(s, 7, 51, 54), " 4: ");
     EXPECT_EQ(Columns(s, 5, 3, 14), std::string(12, ' '));
     EXPECT_EQ(f.ui.Windows.count, 0);
-    ExpectInsideTheScreen(f);
+    f.ExpectInsideTheScreen(editMode ? "long package, edit mode" : "long package");
   }
 }
 

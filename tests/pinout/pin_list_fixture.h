@@ -24,9 +24,28 @@ struct PinListFixture : pinout_testing::PinoutFixture {
   void Load(std::string_view package, int pins) {
     record.Package = package;
     record.PinCount = static_cast<std::int16_t>(pins);
-    for (int pin = 1; pin <= store::kPinLabelCapacity; ++pin) record.PinLabels[pin] = "Label " + std::to_string(pin);
+    for (int pin = 1; pin <= store::kPinLabelCapacity; ++pin)
+      record.PinLabels[pin] = "Label " + std::to_string(pin);
+  }
+
+  // The check every test makes on its way out, here for one case of a table.
+  void ExpectInsideTheScreen(std::string_view what) const {
+    EXPECT_EQ(ui.screen.StrayWrites(), 0) << what;
+    EXPECT_EQ(ui.screen.Scrolls(), 0) << what;
   }
 };
+
+// A record no drawing is made for, or one that tries to reach off the screen.
+struct HostileCase {
+  const char* what;
+  const char* package;
+  int pins;
+  bool editMode;
+};
+
+inline std::string Trimmed(std::string text) {
+  return text.erase(text.find_last_not_of(' ') + 1);
+}
 
 // Columns from..to of a row of a kept screen, in UTF-8.
 inline std::string Columns(const screen::Screen& screen, int row, int from, int to) {
@@ -34,6 +53,8 @@ inline std::string Columns(const screen::Screen& screen, int row, int from, int 
 }
 
 // The UTF-8 text of a CP437 literal, for comparisons with Columns.
-inline std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+inline std::string Utf8(std::string_view cp437) {
+  return platform::Cp437ToUtf8(cp437);
+}
 
 }  // namespace pin_list_testing

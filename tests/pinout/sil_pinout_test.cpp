@@ -13,16 +13,21 @@ namespace {
 
 using pin_list_testing::Attr;
 using pin_list_testing::Columns;
+using pin_list_testing::HostileCase;
 using pin_list_testing::PinListFixture;
+using pin_list_testing::Trimmed;
 using pin_list_testing::Utf8;
 namespace scan = platform::scan;
 
 constexpr std::string_view kLine = "'L298'";
 
-std::string Trimmed(std::string text) { return text.erase(text.find_last_not_of(' ') + 1); }
 // The drawing side, columns 2..49, and the list side, columns 51..79.
-std::string Left(const screen::Screen& screen, int row) { return Trimmed(Columns(screen, row, 2, 49)); }
-std::string List(const screen::Screen& screen, int row) { return Trimmed(Columns(screen, row, 51, 79)); }
+std::string Left(const screen::Screen& screen, int row) {
+  return Trimmed(Columns(screen, row, 2, 49));
+}
+std::string List(const screen::Screen& screen, int row) {
+  return Trimmed(Columns(screen, row, 51, 79));
+}
 
 std::string Repeated(std::string_view piece, int times) {
   std::string out;
@@ -40,11 +45,6 @@ std::vector<std::string> Entries(int firstPin, int lastPin) {
   for (int pin = firstPin; pin <= lastPin; ++pin)
     rows.push_back((pin < 10 ? " " : "") + std::to_string(pin) + ": Label " + std::to_string(pin));
   return rows;
-}
-
-void ExpectInsideTheScreen(const PinListFixture& f) {
-  EXPECT_EQ(f.ui.screen.StrayWrites(), 0);
-  EXPECT_EQ(f.ui.screen.Scrolls(), 0);
 }
 
 TEST(SilPinoutTest, FourPinSipHasNoMiddlePieces) {
@@ -78,14 +78,16 @@ TEST(SilPinoutTest, FourPinSipHasNoMiddlePieces) {
   for (int row = 4; row <= 15; ++row) EXPECT_EQ(Left(s, row), drawing[row - 4]) << "row " << row;
   EXPECT_EQ(Columns(s, 16, 2, 31), " Seitenansicht:               ");
   EXPECT_EQ(Columns(s, 16, 32, 44), "Gehäuseform: ");
-  const std::vector<std::string> sideView = {"    ", "┌──┐", "│  │", "│  │", "└─┬┘", "  │ ", "  │ ", "    "};
-  for (int row = 16; row <= 23; ++row) EXPECT_EQ(Columns(s, row, 20, 23), sideView[row - 16]) << "row " << row;
+  const std::vector<std::string> sideView = {"    ", "┌──┐", "│  │", "│  │",
+                                             "└─┬┘", "  │ ", "  │ ", "    "};
+  for (int row = 16; row <= 23; ++row)
+    EXPECT_EQ(Columns(s, row, 20, 23), sideView[row - 16]) << "row " << row;
   EXPECT_EQ(Columns(s, 18, 32, 35), "SIP ");
   EXPECT_EQ(Columns(s, 7, 8, 18), "L298       ");
   EXPECT_EQ(s.Attribute(6, 10), Attr(15, 0));
   EXPECT_EQ(List(s, 3), "---------------------------");
-  EXPECT_EQ(ListRows(s, 4, 8), (std::vector<std::string>{" 1: Label 1", " 2: Label 2", " 3: Label 3",
-                                                          " 4: Label 4", ""}));
+  EXPECT_EQ(ListRows(s, 4, 8), (std::vector<std::string>{" 1: Label 1", " 2: Label 2",
+                                                         " 3: Label 3", " 4: Label 4", ""}));
   EXPECT_EQ(Columns(s, 25, 2, 46), " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ");
   EXPECT_EQ(s.Attribute(2, 25), Attr(0, 7));
   EXPECT_EQ(s.Attribute(46, 25), Attr(0, 7));
@@ -113,7 +115,8 @@ TEST(SilPinoutTest, NinePinSilHasATabWithTwoHoles) {
   EXPECT_EQ(Left(s, 10), "   │■ 1   3   5   7   9  │");
   EXPECT_EQ(Left(s, 11), "   └──┬─┬─┬─┬─┬─┬─┬─┬─┬──┘");
   EXPECT_EQ(Left(s, 14), "      │ │ │ │ │ │ │ │ │");
-  for (int row : {4, 6, 11}) EXPECT_EQ(Columns(s, row, 28, 28), " ") << "the drawing ends in column 27";
+  for (int row : {4, 6, 11})
+    EXPECT_EQ(Columns(s, row, 28, 28), " ") << "the drawing ends in column 27";
   EXPECT_EQ(ListRows(s, 4, 13), [] {
     std::vector<std::string> rows = Entries(1, 9);
     rows.push_back("");
@@ -142,7 +145,8 @@ TEST(SilPinoutTest, ThirtyPinsShowADottedGapAndTheLastTwentyOnTheSecondList) {
 
   const screen::Screen& second = f.screens[1];
   EXPECT_EQ(ListRows(second, 4, 23), Entries(11, 30));
-  for (int row = 4; row <= 22; ++row) EXPECT_EQ(Left(second, row), Left(first, row)) << "row " << row;
+  for (int row = 4; row <= 22; ++row)
+    EXPECT_EQ(Left(second, row), Left(first, row)) << "row " << row;
   EXPECT_EQ(Columns(second, 25, 2, 46), " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ");
   EXPECT_TRUE(f.console.ScriptDone());
 }
@@ -162,8 +166,9 @@ TEST(SilPinoutTest, FortyPinsListTheirSecondHalfOnTheSecondPage) {
   std::vector<std::string> second = Entries(21, 40);
   second[1] = "22: A label of 25 character";
   EXPECT_EQ(ListRows(f.screens[2], 4, 23), second);
-  EXPECT_EQ(Columns(f.screens[2], 2, 2, 78),
-            Utf8(" Pinbelegung mit Sicht auf die Beschriftung:    Pin Signal Belegung          "_cp));
+  EXPECT_EQ(
+      Columns(f.screens[2], 2, 2, 78),
+      Utf8(" Pinbelegung mit Sicht auf die Beschriftung:    Pin Signal Belegung          "_cp));
 }
 
 struct Variant {
@@ -191,7 +196,7 @@ TEST(SilPinoutTest, PackageNamesChooseTabAndBentLeads) {
     EXPECT_EQ(Columns(s, 21, 20, 22), v.bentLeads ? " /│" : "  │") << v.package;
     EXPECT_EQ(Columns(s, 22, 20, 22), v.bentLeads ? " ││" : "  │") << v.package;
     EXPECT_EQ(Trimmed(Columns(s, 18, 32, 49)), v.package);
-    }
+  }
 }
 
 TEST(SilPinoutTest, F8ShowsTheHelpScreensOnlyWhileEachIsClosedWithF8) {
@@ -205,7 +210,8 @@ TEST(SilPinoutTest, F8ShowsTheHelpScreensOnlyWhileEachIsClosedWithF8) {
 
   ASSERT_EQ(f.screens.size(), 5u);
   EXPECT_EQ(Columns(f.screens[2], 16, 2, 50), "Allgemeines zur Beschriftung der einzelnen Pin`s ");
-  EXPECT_EQ(Trimmed(Columns(f.screens[3], 15, 2, 79)), "Beschreibung der Signalart (in Großbuchstaben) :");
+  EXPECT_EQ(Trimmed(Columns(f.screens[3], 15, 2, 79)),
+            "Beschreibung der Signalart (in Großbuchstaben) :");
   EXPECT_EQ(Columns(f.screens[4], 25, 2, 46), " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ");
   EXPECT_EQ(Columns(f.screens[4], 17, 20, 23), "┌──┐") << "the help screens closed";
   EXPECT_TRUE(f.console.ScriptDone());
@@ -255,8 +261,10 @@ TEST(SilPinoutTest, F8InAFieldShowsTheHelpUntilEscThenTheSameFieldAgain) {
   EXPECT_EQ(f.record.PinLabels[1], "V+");
   ASSERT_EQ(f.screens.size(), 12u);
   EXPECT_EQ(Columns(f.screens[2], 16, 2, 50), "Allgemeines zur Beschriftung der einzelnen Pin`s ");
-  EXPECT_EQ(Trimmed(Columns(f.screens[3], 15, 2, 79)), "Beschreibung der Signalart (in Großbuchstaben) :");
-  EXPECT_EQ(Trimmed(Columns(f.screens[5], 14, 2, 79)), "Erläuterungen zu den Pinbezeichnungen in Hochkomma`s");
+  EXPECT_EQ(Trimmed(Columns(f.screens[3], 15, 2, 79)),
+            "Beschreibung der Signalart (in Großbuchstaben) :");
+  EXPECT_EQ(Trimmed(Columns(f.screens[5], 14, 2, 79)),
+            "Erläuterungen zu den Pinbezeichnungen in Hochkomma`s");
   EXPECT_EQ(f.screens[6].Attribute(55, 4), Attr(0, 7)) << "pin 1's field again";
   EXPECT_EQ(Columns(f.screens[6], 17, 20, 23), "┌──┤") << "the help screens closed";
 }
@@ -278,10 +286,10 @@ TEST(SilPinoutTest, EditorOffersTheLastTwentyOnceEachAfterTheRestPrompt) {
   PinListFixture f;
   f.Load("SIP", 24);
   for (int pin = 1; pin <= 20; ++pin) f.console.Type("\r");
-  f.console.Type("k");                 // the rest prompt
-  f.console.Extended(scan::kF8);       // pin 5: F8 only ends the field
-  f.console.Key(27);                   // pin 6
-  f.console.Type("a");                 // pin 7: Ctrl+C ends the field too
+  f.console.Type("k");            // the rest prompt
+  f.console.Extended(scan::kF8);  // pin 5: F8 only ends the field
+  f.console.Key(27);              // pin 6
+  f.console.Type("a");            // pin 7: Ctrl+C ends the field too
   f.console.Key(3);
   for (int pin = 8; pin <= 23; ++pin) f.console.Type("\r");
   f.console.Type("Z\r");  // pin 24
@@ -296,13 +304,6 @@ TEST(SilPinoutTest, EditorOffersTheLastTwentyOnceEachAfterTheRestPrompt) {
   EXPECT_EQ(fieldOfPin5.Attribute(55, 4), Attr(0, 7));
   EXPECT_EQ(Columns(fieldOfPin5, 25, 2, 44), " < PRESS KEYBOARD> : REST PINOUT           ");
 }
-
-struct HostileCase {
-  const char* what;
-  const char* package;
-  int pins;
-  bool editMode;
-};
 
 // Pin counts no drawing takes show nothing and read no key; the rest must stay inside
 // the screen whatever the record holds.
@@ -323,7 +324,7 @@ TEST(SilPinoutTest, HostileRecordsStayInsideTheScreen) {
     EXPECT_EQ(f.console.KeysLeft(), 1u) << c.what;
     EXPECT_EQ(f.ui.screen.Image().cells, before.Image().cells) << c.what;
     EXPECT_EQ(f.record.PinLabels[1], record.PinLabels[1]) << c.what;
-    ExpectInsideTheScreen(f);
+    f.ExpectInsideTheScreen(c.what);
   }
 
   const HostileCase drawn[] = {
@@ -335,12 +336,13 @@ TEST(SilPinoutTest, HostileRecordsStayInsideTheScreen) {
     f.Load(std::string(c.package) + std::string(200, 'x'), c.pins);
     f.record.PinLabels[20] = "\x1b[2J\r\n\t\a\b\x7f label with controls";
     for (int i = 0; i < 80; ++i) f.console.Type("\r");
-    pinout::ShowSilPinout(f.ui, f.record, "'A designation far longer than eleven'", c.editMode, false);
+    pinout::ShowSilPinout(f.ui, f.record, "'A designation far longer than eleven'", c.editMode,
+                          false);
     const screen::Screen& s = f.screens.at(0);
     EXPECT_EQ(Columns(s, 18, 32, 42), std::string(c.package).substr(0, 10) + " ") << c.what;
     EXPECT_EQ(Columns(s, 7, 8, 19), "A designati ") << c.what;
     EXPECT_EQ(f.ui.Windows.count, 0) << c.what;
-    ExpectInsideTheScreen(f);
+    f.ExpectInsideTheScreen(c.what);
   }
 }
 
