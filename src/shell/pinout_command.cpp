@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "pinout/metal_can_pinout.h"
+#include "pinout/sil_pinout.h"
 #include "shell/found_component.h"
 
 namespace shell {
@@ -21,12 +23,16 @@ bool BeginsWithAny(std::string_view package, const std::array<std::string_view, 
   return std::ranges::any_of(prefixes, [package](std::string_view prefix) { return package.starts_with(prefix); });
 }
 
-void ShowPinoutDrawing(screen::Ui&, store::Session&, PinoutDrawing drawing) {
+void ShowPinoutDrawing(screen::Ui& ui, store::Session& session, PinoutDrawing drawing) {
   switch (drawing) {
-    case PinoutDrawing::MetalCan:      // ShowMetalCanPinout with the record and MatchedLine
+    case PinoutDrawing::MetalCan:
+      pinout::ShowMetalCanPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
+      break;
     case PinoutDrawing::Transistor:    // ShowTransistorPinout, up to two windows
     case PinoutDrawing::DualInLine:    // ShowDipPinout with the record and MatchedLine
-    case PinoutDrawing::SingleInLine:  // ShowSilPinout with the record and MatchedLine
+      break;
+    case PinoutDrawing::SingleInLine:
+      pinout::ShowSilPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
       break;
   }
 }
