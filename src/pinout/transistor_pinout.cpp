@@ -37,7 +37,8 @@ constexpr std::string_view kEndHint = " < PRESS KEYBOARD> :  E N D ";
 // be of any length, and must neither cross the frame nor run into the next window.
 void WriteInside(screen::Ui& ui, int left, std::string_view text) {
   const int room = std::max(0, left + kInnerWidth - ui.screen.CursorColumn() + 1);
-  ui.screen.Write(text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(room))));
+  ui.screen.Write(
+      text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(room))));
 }
 
 struct Caption {
@@ -59,7 +60,9 @@ void DrawLine(screen::Ui& ui, int left, const DrawingLine& line, const Caption& 
   }
 }
 
-int PinRow(const TransistorDrawing& drawing, int pin) { return drawing.firstPinRow + pin - 1; }
+int PinRow(const TransistorDrawing& drawing, int pin) {
+  return drawing.firstPinRow + pin - 1;
+}
 
 void DrawPinLine(screen::Ui& ui, int left, int row, int pin, std::string_view label) {
   ui.screen.GotoXY(left + kDrawingOffset, row);
@@ -76,7 +79,8 @@ void DrawPackage(screen::Ui& ui, int left, const TransistorDrawing& drawing,
   ui.screen.Write(drawing.heading.In(caption.german));
   ui.screen.SetColours(kWhite, kBlack);
   for (const DrawingLine& line : drawing.lines) {
-    if (line.onlyWithPins == 0 || line.onlyWithPins == record.PinCount) DrawLine(ui, left, line, caption);
+    if (line.onlyWithPins == 0 || line.onlyWithPins == record.PinCount)
+      DrawLine(ui, left, line, caption);
   }
   for (int pin = 1; pin <= PinLinesShown(drawing, record.PinCount); ++pin) {
     DrawPinLine(ui, left, PinRow(drawing, pin), pin, record.PinLabels[pin]);
@@ -100,12 +104,15 @@ void ShowHelpScreens(screen::Ui& ui, const store::ComponentRecord& record) {
 
 // Fields stand on the pin lines the drawing shows, over the labels they edit, and only
 // for pins the component has. Labels of pins without a line are left as they are.
-void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing, store::ComponentRecord& record) {
-  const int fields = std::min(PinLinesShown(drawing, record.PinCount), store::PinLabelsInUse(record));
+void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing,
+                   store::ComponentRecord& record) {
+  const int fields =
+      std::min(PinLinesShown(drawing, record.PinCount), store::PinLabelsInUse(record));
   for (int pin = 1; pin <= fields; ++pin) {
     // F8 (code 3) shows the help and edits the same label again; Enter or Esc go on.
-    while (screen::EditField(ui, left + kLabelOffset, PinRow(drawing, pin), kLabelWidth, record.PinLabels[pin],
-                             screen::MakeColour(kBlack, kLightGrey), true) == key::kCtrlC) {
+    while (screen::EditField(ui, left + kLabelOffset, PinRow(drawing, pin), kLabelWidth,
+                             record.PinLabels[pin], screen::MakeColour(kBlack, kLightGrey),
+                             true) == key::kCtrlC) {
       ShowHelpScreens(ui, record);
     }
   }
@@ -113,16 +120,18 @@ void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing, s
 
 }  // namespace
 
-bool ShowTransistorPinout(screen::Ui& ui, store::ComponentRecord& record, std::string_view captionLine,
-                          bool editMode, int leftColumn, bool german) {
+bool ShowTransistorPinout(screen::Ui& ui, store::ComponentRecord& record,
+                          std::string_view captionLine, bool editMode, int leftColumn,
+                          bool german) {
   if (screen::OpenWindow(ui, screen::DoubleFrame, screen::MakeColour(kLightGrey, kBlack),
-                         screen::MakeColour(kWhite, kGreen), leftColumn, kTopRow, leftColumn + kRightOffset,
-                         kBottomRow) != screen::kWindowOpened) {
+                         screen::MakeColour(kWhite, kGreen), leftColumn, kTopRow,
+                         leftColumn + kRightOffset, kBottomRow) != screen::kWindowOpened) {
     return false;
   }
   const TransistorDrawing* drawing = FindTransistorDrawing(record.Package, record.PinCount);
   if (drawing != nullptr) {
-    DrawPackage(ui, leftColumn, *drawing, record, {sheets::ExtractDesignation(captionLine), record.Package, german});
+    DrawPackage(ui, leftColumn, *drawing, record,
+                {sheets::ExtractDesignation(captionLine), record.Package, german});
   }
 
   ui.screen.SetColours(kBlack, kLightGrey);

@@ -31,7 +31,8 @@ constexpr int kSecondWindowColumn = 40;
 // the line the search matched, never the function line kept after the designations.
 std::string_view FirstCaption(const store::Session& session) {
   const store::ComponentRecord& record = session.Record;
-  return store::DesignationCount(record) >= 1 ? record.NameLines[1].view() : session.MatchedLine.view();
+  return store::DesignationCount(record) >= 1 ? record.NameLines[1].view()
+                                              : session.MatchedLine.view();
 }
 
 // The record drawn beside the first at column 40, or none: the same record for its second
@@ -39,10 +40,12 @@ std::string_view FirstCaption(const store::Session& session) {
 // of a users' component that the data sheet has shown.
 store::ComponentRecord* SecondRecord(store::Session& session) {
   const store::ComponentRecord& record = session.Record;
-  if (store::DesignationCount(record) >= 2 && text::CharAt(record.ExtraLines[1], 1) != sheets::kTwinMark) {
+  if (store::DesignationCount(record) >= 2 &&
+      text::CharAt(record.ExtraLines[1], 1) != sheets::kTwinMark) {
     return &session.Record;
   }
-  if (session.CurrentLibrary == "DEVNEU" && session.TwinFound && session.TwinShown) return &session.TwinRecord;
+  if (session.CurrentLibrary == "DEVNEU" && session.TwinFound && session.TwinShown)
+    return &session.TwinRecord;
   return nullptr;
 }
 
@@ -50,10 +53,12 @@ store::ComponentRecord* SecondRecord(store::Session& session) {
 void ShowTransistorWindows(screen::Ui& ui, store::Session& session) {
   const bool german = session.GermanText;
   int opened = 0;
-  if (pinout::ShowTransistorPinout(ui, session.Record, FirstCaption(session), false, kFirstWindowColumn, german))
+  if (pinout::ShowTransistorPinout(ui, session.Record, FirstCaption(session), false,
+                                   kFirstWindowColumn, german))
     ++opened;
   if (store::ComponentRecord* second = SecondRecord(session)) {
-    if (pinout::ShowTransistorPinout(ui, *second, second->NameLines[2], false, kSecondWindowColumn, german))
+    if (pinout::ShowTransistorPinout(ui, *second, second->NameLines[2], false, kSecondWindowColumn,
+                                     german))
       ++opened;
   }
   if (opened == 0) return;  // nothing to look at, nothing to close
