@@ -213,13 +213,16 @@ constexpr std::array kToDf = {
     Line(19, "      │         │"_cp),
 };
 
+// Seen on the lettering with lead 3 at the top, a SOT-23 has lead 1 at the bottom left and
+// lead 2 at the bottom right (the makers' top view); numbered the other way round the
+// picture would show the two lower leads swapped.
 constexpr std::array kSot23 = {
     Line(10, "           │"_cp),
     Line(11, "   ┌───────┴───────┐"_cp),
     Line(12, "   │       3       │"_cp),
     Labelled(13, "   │  "_cp, "  │ "_cp),
     Line(14, "   │               │"_cp),
-    Line(15, "   │  2         1  │"_cp),
+    Line(15, "   │  1         2  │"_cp),
     Line(16, "   └──┬─────────┬──┘"_cp),
     Line(17, "      │         │"_cp),
 };
