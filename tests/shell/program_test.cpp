@@ -20,7 +20,8 @@ using shell_testing::ShowsText;
 namespace scan = platform::scan;
 
 constexpr std::string_view kNoComponentGerman = "Bitte erst ein Bauteil wählen !"_cp;
-constexpr std::string_view kNoFunctionSearchGerman = "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
+constexpr std::string_view kNoFunctionSearchGerman =
+    "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
 constexpr std::string_view kNoComponentEnglish = "Please search a type before !"_cp;
 
 // A key as the keyboard delivers it: one code, or 0 and a scan code.
@@ -29,10 +30,16 @@ struct Keystroke {
   std::vector<std::uint8_t> codes;
 };
 
-void PrintTo(const Keystroke& keystroke, std::ostream* out) { *out << keystroke.name; }
+void PrintTo(const Keystroke& keystroke, std::ostream* out) {
+  *out << keystroke.name;
+}
 
-Keystroke Plain(const char* name, char c) { return {name, {static_cast<std::uint8_t>(c)}}; }
-Keystroke Extended(const char* name, std::uint8_t scanCode) { return {name, {0, scanCode}}; }
+Keystroke Plain(const char* name, char c) {
+  return {name, {static_cast<std::uint8_t>(c)}};
+}
+Keystroke Extended(const char* name, std::uint8_t scanCode) {
+  return {name, {0, scanCode}};
+}
 
 void Press(testing_support::ScriptedConsole& console, const Keystroke& keystroke) {
   for (std::uint8_t code : keystroke.codes) console.Key(code);
@@ -51,7 +58,9 @@ screen::Screen GermanStartScreen() {
   return run.Last();
 }
 
-std::string Name(const testing::TestParamInfo<Keystroke>& info) { return info.param.name; }
+std::string Name(const testing::TestParamInfo<Keystroke>& info) {
+  return info.param.name;
+}
 
 // Keys whose command needs a component: without one, error 3 in its box, then the
 // screen as it was. German, so that error 3 cannot pass for error 4.
@@ -73,9 +82,11 @@ TEST_P(NeedsComponentTest, ShowsError3AndPutsTheScreenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, NeedsComponentTest,
                          testing::Values(Plain("Key3", '3'), Plain("Key4", '4'), Plain("Key5", '5'),
-                                         Plain("Key0", '0'), Plain("Key9", '9'), Extended("F3", scan::kF1 + 2),
-                                         Extended("F4", scan::kF1 + 3), Extended("F5", scan::kF1 + 4),
-                                         Extended("F9", scan::kF9), Extended("F10", scan::kF10)),
+                                         Plain("Key0", '0'), Plain("Key9", '9'),
+                                         Extended("F3", scan::kF1 + 2),
+                                         Extended("F4", scan::kF1 + 3),
+                                         Extended("F5", scan::kF1 + 4), Extended("F9", scan::kF9),
+                                         Extended("F10", scan::kF10)),
                          Name);
 
 TEST(ProgramTest, F4ShowsExactlyWhatKey4Shows) {
@@ -102,7 +113,8 @@ TEST_P(FunctionSearchKeyTest, WithoutAComponentShowsError4) {
   EXPECT_TRUE(SameCells(run.Last(), run.screens[1]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FunctionSearchKeyTest, testing::Values(Plain("F", 'F'), Plain("f", 'f')), Name);
+INSTANTIATE_TEST_SUITE_P(Keys, FunctionSearchKeyTest,
+                         testing::Values(Plain("F", 'F'), Plain("f", 'f')), Name);
 
 // Keys with no command: nothing drawn, nothing run, and the next key is a new pass.
 class IgnoredKeyTest : public testing::TestWithParam<Keystroke> {};
@@ -119,9 +131,10 @@ TEST_P(IgnoredKeyTest, DoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
-                         testing::Values(Plain("Key7", '7'), Extended("F7", scan::kF1 + 6), Plain("A", 'A'),
-                                         Plain("Enter", 13), Plain("Escape", 27), Extended("F11", scan::kF11),
-                                         Extended("Down", scan::kDown), Extended("ScanCodeOfE", 'E')),
+                         testing::Values(Plain("Key7", '7'), Extended("F7", scan::kF1 + 6),
+                                         Plain("A", 'A'), Plain("Enter", 13), Plain("Escape", 27),
+                                         Extended("F11", scan::kF11), Extended("Down", scan::kDown),
+                                         Extended("ScanCodeOfE", 'E')),
                          Name);
 
 TEST(ProgramTest, OnlyAKeyTypedAsEEndsTheProgram) {
@@ -155,9 +168,10 @@ TEST_P(ManualKeyTest, RunsTheViewerWithTheEnglishManual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ManualKeyTest,
-                         testing::Values(Plain("Key8", '8'), Plain("B", 'B'), Plain("I", 'I'), Plain("M", 'M'),
-                                         Plain("b", 'b'), Plain("i", 'i'), Plain("m", 'm'),
-                                         Extended("F8", scan::kF8), Extended("Right", scan::kRight),
+                         testing::Values(Plain("Key8", '8'), Plain("B", 'B'), Plain("I", 'I'),
+                                         Plain("M", 'M'), Plain("b", 'b'), Plain("i", 'i'),
+                                         Plain("m", 'm'), Extended("F8", scan::kF8),
+                                         Extended("Right", scan::kRight),
                                          Extended("PageUp", scan::kPageUp)),
                          Name);
 
@@ -205,13 +219,62 @@ TEST(ProgramTest, KeySixTwiceBringsTheEnglishScreenBack) {
 }
 
 TEST(ProgramTest, KeyTwoWithoutAComponentRedrawsTheIntroInTheCurrentLanguage) {
+  testing_support::TempDir noLists;  // the first list is missing: its box ends the command
   ProgramRun english, german;
-  english.console.Type("2");
-  german.console.Type("62");
+  english.console.Type("2xx");
+  german.console.Type("62xx");
   english.Run();
   german.Run();
+  EXPECT_TRUE(ShowsText(english.screens.at(2), "Beim Lesen einer Quelldatei"));
   EXPECT_TRUE(SameCells(english.Last(), StartScreen()));
   EXPECT_TRUE(SameCells(german.Last(), GermanStartScreen()));
+}
+
+// A TTL component found by the space bar, as the user would load it.
+void LoadTtlComponent(ProgramRun& run) {
+  run.console.Type(" 7400\r");
+}
+constexpr std::string_view kTtlLibrary =
+    "'7400'\r\n'NAND-GATTER'\r\n$ -4\r\n%DIL\r\n\xF7"
+    "14\r\n";
+constexpr std::string_view kProducerHint = " < PRESS KEYBOARD> :  END   ";
+
+TEST(ProgramTest, AnEThatClosesTheProducerScreenDoesNotEndTheProgram) {
+  testing_support::TempDir directory;
+  directory.Write("TTL.dat", kTtlLibrary);
+  ProgramRun run;
+  LoadTtlComponent(run);
+  run.console.Type("3E");
+  run.Run();
+  const std::size_t closingRead = run.screens.size() - 2;
+  EXPECT_TRUE(ShowsText(run.screens.at(closingRead), kProducerHint));
+  EXPECT_TRUE(ShowsText(run.Last(), "NAND-GATTER")) << "the next pass waits on the data sheet";
+  EXPECT_FALSE(ShowsText(run.Last(), kProducerHint));
+}
+
+TEST(ProgramTest, KeyTwoWithAComponentComesBackToItsDataSheet) {
+  testing_support::TempDir directory;
+  directory.Write("TTL.dat", kTtlLibrary);
+  directory.Write("TTL.SOR", "7400\r\n7401\r\n");
+  ProgramRun run;
+  LoadTtlComponent(run);
+  run.console.Type("x");  // the next pass, on the data sheet
+  run.Run();
+  const screen::Screen sheet = run.Last();
+
+  ProgramRun list;
+  LoadTtlComponent(list);
+  list.console.Type("2xxxx");  // TTL's prefixes and list, CMOS's prefixes and missing-list box
+  list.Run();
+  EXPECT_TRUE(ShowsText(list.screens.at(list.screens.size() - 4), "7401"));
+  // The data sheet and its library information as the search left them; the search's
+  // pointer to key 0 on row 20 is not part of them.
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 20) {
+      EXPECT_EQ(list.Last().RowCp437(row), sheet.RowCp437(row)) << row;
+    }
+  }
+  EXPECT_TRUE(ShowsText(sheet, "<0>"));
 }
 
 TEST(ProgramTest, WaitsForTheFirstKeyWithTheCursorHidden) {
@@ -227,7 +290,8 @@ void ExpectRestoredForTheShell(const ProgramRun& run) {
   const screen::Screen& screen = run.ui.screen;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      EXPECT_EQ(screen.At(column, row), (platform::Cell{' ', 0x07})) << "column " << column << ", row " << row;
+      EXPECT_EQ(screen.At(column, row), (platform::Cell{' ', 0x07}))
+          << "column " << column << ", row " << row;
     }
   }
   EXPECT_EQ(screen.GetCursorShape(), platform::CursorShape::Normal);
@@ -249,7 +313,8 @@ TEST_P(ExitKeyTest, EndsAtOnceWithCodeZeroAndAClearScreen) {
   ExpectRestoredForTheShell(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ExitKeyTest, testing::Values(Plain("E", 'E'), Plain("e", 'e')), Name);
+INSTANTIATE_TEST_SUITE_P(Keys, ExitKeyTest, testing::Values(Plain("E", 'E'), Plain("e", 'e')),
+                         Name);
 
 TEST(ProgramTest, AnEndedScriptEndsTheProgramCleanly) {
   ProgramRun run;
