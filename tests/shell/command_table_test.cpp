@@ -16,8 +16,7 @@ using shell_testing::ShowsText;
 
 // German: in English error 3 reads the same as error 4.
 constexpr std::string_view kNoComponent = "Bitte erst ein Bauteil wählen !"_cp;
-constexpr std::string_view kNoFunctionSearchGerman =
-    "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
+constexpr std::string_view kNoFunctionSearchGerman = "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
 
 struct CommandTableTest : testing::Test {
   CommandTableTest() {

@@ -20,8 +20,7 @@ using shell_testing::ShowsText;
 namespace scan = platform::scan;
 
 constexpr std::string_view kNoComponentGerman = "Bitte erst ein Bauteil wählen !"_cp;
-constexpr std::string_view kNoFunctionSearchGerman =
-    "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
+constexpr std::string_view kNoFunctionSearchGerman = "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
 constexpr std::string_view kNoComponentEnglish = "Please search a type before !"_cp;
 
 // A key as the keyboard delivers it: one code, or 0 and a scan code.
@@ -30,16 +29,10 @@ struct Keystroke {
   std::vector<std::uint8_t> codes;
 };
 
-void PrintTo(const Keystroke& keystroke, std::ostream* out) {
-  *out << keystroke.name;
-}
+void PrintTo(const Keystroke& keystroke, std::ostream* out) { *out << keystroke.name; }
 
-Keystroke Plain(const char* name, char c) {
-  return {name, {static_cast<std::uint8_t>(c)}};
-}
-Keystroke Extended(const char* name, std::uint8_t scanCode) {
-  return {name, {0, scanCode}};
-}
+Keystroke Plain(const char* name, char c) { return {name, {static_cast<std::uint8_t>(c)}}; }
+Keystroke Extended(const char* name, std::uint8_t scanCode) { return {name, {0, scanCode}}; }
 
 void Press(testing_support::ScriptedConsole& console, const Keystroke& keystroke) {
   for (std::uint8_t code : keystroke.codes) console.Key(code);
@@ -58,9 +51,7 @@ screen::Screen GermanStartScreen() {
   return run.Last();
 }
 
-std::string Name(const testing::TestParamInfo<Keystroke>& info) {
-  return info.param.name;
-}
+std::string Name(const testing::TestParamInfo<Keystroke>& info) { return info.param.name; }
 
 // Keys whose command needs a component: without one, error 3 in its box, then the
 // screen as it was. German, so that error 3 cannot pass for error 4.
@@ -82,11 +73,9 @@ TEST_P(NeedsComponentTest, ShowsError3AndPutsTheScreenBack) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, NeedsComponentTest,
                          testing::Values(Plain("Key3", '3'), Plain("Key4", '4'), Plain("Key5", '5'),
-                                         Plain("Key0", '0'), Plain("Key9", '9'),
-                                         Extended("F3", scan::kF1 + 2),
-                                         Extended("F4", scan::kF1 + 3),
-                                         Extended("F5", scan::kF1 + 4), Extended("F9", scan::kF9),
-                                         Extended("F10", scan::kF10)),
+                                         Plain("Key0", '0'), Plain("Key9", '9'), Extended("F3", scan::kF1 + 2),
+                                         Extended("F4", scan::kF1 + 3), Extended("F5", scan::kF1 + 4),
+                                         Extended("F9", scan::kF9), Extended("F10", scan::kF10)),
                          Name);
 
 TEST(ProgramTest, F4ShowsExactlyWhatKey4Shows) {
@@ -113,8 +102,7 @@ TEST_P(FunctionSearchKeyTest, WithoutAComponentShowsError4) {
   EXPECT_TRUE(SameCells(run.Last(), run.screens[1]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, FunctionSearchKeyTest,
-                         testing::Values(Plain("F", 'F'), Plain("f", 'f')), Name);
+INSTANTIATE_TEST_SUITE_P(Keys, FunctionSearchKeyTest, testing::Values(Plain("F", 'F'), Plain("f", 'f')), Name);
 
 // Keys with no command: nothing drawn, nothing run, and the next key is a new pass.
 class IgnoredKeyTest : public testing::TestWithParam<Keystroke> {};
@@ -131,10 +119,9 @@ TEST_P(IgnoredKeyTest, DoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
-                         testing::Values(Plain("Key7", '7'), Extended("F7", scan::kF1 + 6),
-                                         Plain("A", 'A'), Plain("Enter", 13), Plain("Escape", 27),
-                                         Extended("F11", scan::kF11), Extended("Down", scan::kDown),
-                                         Extended("ScanCodeOfE", 'E')),
+                         testing::Values(Plain("Key7", '7'), Extended("F7", scan::kF1 + 6), Plain("A", 'A'),
+                                         Plain("Enter", 13), Plain("Escape", 27), Extended("F11", scan::kF11),
+                                         Extended("Down", scan::kDown), Extended("ScanCodeOfE", 'E')),
                          Name);
 
 TEST(ProgramTest, OnlyAKeyTypedAsEEndsTheProgram) {
@@ -168,10 +155,9 @@ TEST_P(ManualKeyTest, RunsTheViewerWithTheEnglishManual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ManualKeyTest,
-                         testing::Values(Plain("Key8", '8'), Plain("B", 'B'), Plain("I", 'I'),
-                                         Plain("M", 'M'), Plain("b", 'b'), Plain("i", 'i'),
-                                         Plain("m", 'm'), Extended("F8", scan::kF8),
-                                         Extended("Right", scan::kRight),
+                         testing::Values(Plain("Key8", '8'), Plain("B", 'B'), Plain("I", 'I'), Plain("M", 'M'),
+                                         Plain("b", 'b'), Plain("i", 'i'), Plain("m", 'm'),
+                                         Extended("F8", scan::kF8), Extended("Right", scan::kRight),
                                          Extended("PageUp", scan::kPageUp)),
                          Name);
 
@@ -290,8 +276,7 @@ void ExpectRestoredForTheShell(const ProgramRun& run) {
   const screen::Screen& screen = run.ui.screen;
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      EXPECT_EQ(screen.At(column, row), (platform::Cell{' ', 0x07}))
-          << "column " << column << ", row " << row;
+      EXPECT_EQ(screen.At(column, row), (platform::Cell{' ', 0x07})) << "column " << column << ", row " << row;
     }
   }
   EXPECT_EQ(screen.GetCursorShape(), platform::CursorShape::Normal);
@@ -313,8 +298,7 @@ TEST_P(ExitKeyTest, EndsAtOnceWithCodeZeroAndAClearScreen) {
   ExpectRestoredForTheShell(run);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ExitKeyTest, testing::Values(Plain("E", 'E'), Plain("e", 'e')),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(Keys, ExitKeyTest, testing::Values(Plain("E", 'E'), Plain("e", 'e')), Name);
 
 TEST(ProgramTest, AnEndedScriptEndsTheProgramCleanly) {
   ProgramRun run;
