@@ -7,6 +7,7 @@
 #include "entry/direct_type_entry.h"
 #include "screen/main_frame.h"
 #include "screen/message_boxes.h"
+#include "sheets/comparable_types.h"
 #include "sheets/producer.h"
 #include "sheets/type_list.h"
 #include "shell/found_component.h"
@@ -60,7 +61,8 @@ void ShowProducerAfterComparableTypes(screen::Ui& ui, store::Session& session) {
 
 void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
   if (!RequireFoundComponent(ui, session)) return;
-  // Comparable types join here, then the producer screen for the logic and computer libraries.
+  sheets::ShowComparableTypes(ui, session.CurrentLibrary.view(), session.Record, false,
+                              session.GermanText);
   ShowProducerAfterComparableTypes(ui, session);
 }
 
