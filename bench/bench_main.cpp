@@ -1,5 +1,6 @@
 // make bench: the store's search and save at data-book scale, side by side with the
-// byte-scan limit on the same files (grep for the searches, cp and sync for the save).
+// byte-scan limit on the same files (grep for the searches, cp and sync for the save),
+// and the type list paged through a large list beside cat reading the same bytes.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "measure.h"
 #include "operations.h"
 #include "store/library_file.h"
+#include "sheets/type_list.h"
 #include "store/library_search.h"
 
 namespace fs = std::filesystem;
@@ -131,16 +133,69 @@ Command GrepCommand(const std::string& fixedString, const std::string& libraries
   return command;
 }
 
+// A target of 0: the ratio is shown for comparison only.
 void Report(const char* what, const Comparison& figures, const char* referenceName, double target) {
-  std::printf("  %-34s %8.1f ms   %-14s %8.1f ms   ratio %5.2f (target %.1f)   peak %5.1f MB\n", what,
-              figures.ours * 1000, referenceName, figures.reference * 1000, figures.ours / figures.reference,
-              target, figures.peakKilobytes / 1024.0);
+  char targetText[32] = "            ";
+  if (target > 0) std::snprintf(targetText, sizeof targetText, "(target %.1f)", target);
+  std::printf("  %-34s %8.1f ms   %-14s %8.1f ms   ratio %5.2f %s   peak %5.1f MB\n", what, figures.ours * 1000,
+              referenceName, figures.reference * 1000, figures.ours / figures.reference, targetText,
+              figures.peakKilobytes / 1024.0);
 }
 
 std::uint64_t TotalBytes(const std::vector<std::string>& files) {
   std::uint64_t bytes = 0;
   for (const auto& file : files) bytes += fs::file_size(file);
   return bytes;
+}
+
+// Type lists: one library's list of so many designations, the other seven empty.
+struct ListSize {
+  const char* name;
+  long designations;
+  int repetitions;
+};
+constexpr ListSize kListSizes[] = {{"50k", 50'000, 11}, {"500k", 500'000, 5}};
+constexpr int kRowsPerPage = 13, kEntriesPerRow = 4;
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+
+fs::path PrepareTypeLists(const fs::path& root, const ListSize& size) {
+  const fs::path directory = root / ("lists-" + std::string(size.name));
+  const fs::path stamp = directory / "generated.stamp";
+  const std::string stampText =
+      std::to_string(kSeed) + " " + std::to_string(size.designations) + " v1";
+  std::ifstream stampIn(stamp);
+  std::string existing;
+  std::getline(stampIn, existing);
+  if (existing == stampText) return directory;
+  std::cerr << "generating the " << size.name << " type list...\n";
+  fs::remove_all(directory);
+  fs::create_directories(directory);
+  bench::GenerateTypeList(directory / "TTL.SOR", size.designations, kSeed + 2);
+  for (std::string_view library : sheets::ListLibraries)
+    if (library != "TTL") std::ofstream(directory / (std::string(library) + ".SOR"));
+  std::ofstream(stamp) << stampText << "\n";
+  return directory;
+}
+
+void RunTypeListBenchmarks(const fs::path& root) {
+  const std::string self = SelfPath();
+  for (const ListSize& size : kListSizes) {
+    const fs::path directory = PrepareTypeLists(root, size);
+    const std::string list = (directory / "TTL.SOR").string();
+    const long rows = (size.designations + kEntriesPerRow - 1) / kEntriesPerRow;
+    const long pages = (rows + kRowsPerPage - 1) / kRowsPerPage;
+    // Every library: its prefix page and the end of its list; TTL's page breaks besides.
+    const long keys = 2 * static_cast<long>(sheets::ListLibraries.size()) + pages - 1;
+    std::printf("\n%s designations in one type list, %.1f MB, %ld pages\n", size.name,
+                fs::file_size(list) / 1e6, pages);
+    const Comparison figures =
+        Compare({self, "--op", "typelist", directory.string(), std::to_string(keys)},
+                {{"cat", list}}, size.repetitions);
+    Report("type list paged through to its end", figures, "cat", 0);
+    std::printf("  %-34s %8.1f us   %-14s %8.2f us   (a frame is %.1f ms)\n", "one page",
+                figures.ours / pages * 1e6, "cat, its bytes", figures.reference / pages * 1e6,
+                kFrameMilliseconds);
+  }
 }
 
 int RunBenchmarks(const fs::path& root) {
@@ -171,15 +226,19 @@ int RunBenchmarks(const fs::path& root) {
                    size.repetitions),
            "2 x cp + sync", kSaveTarget);
   }
+  RunTypeListBenchmarks(root);
   return 0;
 }
 
-// The operations of one child process: "--op search DIR TYPED found|missing" and
-// "--op save DIR". Exit code 0 when the operation did what it should.
+// The operations of one child process: "--op search DIR TYPED found|missing",
+// "--op save DIR" and "--op typelist DIR KEYS". Exit code 0 when the operation did what it
+// should.
 int RunOperation(const std::vector<std::string>& args) {
   bool done = false;
   if (args.size() == 5 && args[1] == "search") {
     done = bench::RunTypeSearchOperation(args[2], args[3], args[4] == "found");
+  } else if (args.size() == 4 && args[1] == "typelist") {
+    done = bench::RunTypeListOperation(args[2], std::stol(args[3]));
   } else if (args.size() == 3 && args[1] == "save") {
     done = bench::RunSaveOperation(args[2]);
   } else {

@@ -172,4 +172,19 @@ void GenerateLibraryFile(const std::filesystem::path& file, const std::filesyste
   if (!stream) throw std::runtime_error("cannot write " + file.string());
 }
 
+void GenerateTypeList(const std::filesystem::path& file, long designations, std::uint64_t seed) {
+  constexpr std::array<std::string_view, 6> kSeries = {"74LS", "74HCT", "74F",
+                                                       "SN74", "54ALS", "74AC"};
+  constexpr std::array<std::string_view, 4> kSuffixes = {"", "", "(N)", "(15V)"};
+  Random random(seed);
+  std::string out;
+  for (long i = 0; i < designations; ++i) {
+    AppendLine(out, std::string(random.Pick(kSeries)) + std::to_string(random.Between(0, 99999)) +
+                        std::string(random.Pick(kSuffixes)));
+  }
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+  if (!stream) throw std::runtime_error("cannot write " + file.string());
+}
+
 }  // namespace bench

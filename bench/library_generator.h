@@ -23,4 +23,8 @@ GeneratedSet GenerateLibrarySet(const std::filesystem::path& directory, long rec
 void GenerateLibraryFile(const std::filesystem::path& file, const std::filesystem::path& middleRecord,
                          std::uint64_t bytes, std::uint64_t seed);
 
+// Writes a type list of `designations` lines, one designation each, as the .SOR lists
+// hold them; some carry a bracketed suffix the list blanks out.
+void GenerateTypeList(const std::filesystem::path& file, long designations, std::uint64_t seed);
+
 }  // namespace bench

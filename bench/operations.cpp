@@ -6,6 +6,7 @@
 
 #include "screen/kit.h"
 #include "screen/ui.h"
+#include "sheets/type_list.h"
 #include "shell/type_search.h"
 #include "store/library_file.h"
 #include "store/library_search.h"
@@ -82,6 +83,13 @@ bool RunSaveOperation(const std::string& directory) {
   record.FunctionLine = "'NAND-GATTER, IM PRÜFSTAND GEÄNDERT'"_cp;
   store::SaveComponent(run.ui, session);
   return run.console.keysRead == 0 && session.KeyLine == record.NameLines[1].view();
+}
+
+bool RunTypeListOperation(const std::string& directory, long keys) {
+  if (::chdir(directory.c_str()) != 0) return false;
+  Run run;
+  sheets::ShowTypeList(run.ui, false);
+  return run.console.keysRead == keys;
 }
 
 long PeakResidentKilobytes() {

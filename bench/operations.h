@@ -16,6 +16,10 @@ bool RunTypeSearchOperation(const std::string& directory, const std::string& typ
 // the save completed without a message box.
 bool RunSaveOperation(const std::string& directory);
 
+// The type list of key 2 over the lists in directory, every wait answered with "N", so
+// that it pages through each list to its end. True when it waited exactly `keys` times.
+bool RunTypeListOperation(const std::string& directory, long keys);
+
 // The peak resident memory of this process so far (VmHWM), in kilobytes. A child's
 // ru_maxrss would also count the parent's memory at the time of the spawn.
 long PeakResidentKilobytes();

@@ -161,15 +161,11 @@ void WriteTtlInfo(screen::Ui& ui, store::Session& session) {
   TtlFamilyInfo(ui, session.MatchedLine);
 }
 
-// CMOS makers are told by the designation as typed.
 void WriteCmosInfo(screen::Ui& ui, store::Session& session) {
-  session.Record.Producer = ProducerOf(session.Record.EntryText, kCmosProducers);
   for (const Bilingual& line : kCmosLimits) ui.screen.WriteLine(line.In(session.GermanText));
 }
 
-// Analog makers are told by the matched line, after its apostrophe.
 void WriteAnalogInfo(screen::Ui& ui, store::Session& session) {
-  session.Record.Producer = ProducerOf(text::From(session.MatchedLine, 2), kAnalogProducers);
   if (session.GermanText) {
     WriteLines(ui, kAnalogGerman);
   } else {
@@ -236,8 +232,20 @@ bool HasMarkFrom(std::string_view line, std::string_view mark, int first, int mi
 
 }  // namespace
 
+void DeriveProducer(store::Session& session) {
+  store::Text<255>& producer = session.Record.Producer;
+  producer.Clear();
+  // CMOS makers are told by the designation as typed, analog makers by the matched line
+  // after its apostrophe.
+  if (SpellsLibrary(session.CurrentLibrary, "CMOS")) {
+    producer = ProducerOf(session.Record.EntryText, kCmosProducers);
+  } else if (SpellsLibrary(session.CurrentLibrary, "ANALOG")) {
+    producer = ProducerOf(text::From(session.MatchedLine, 2), kAnalogProducers);
+  }
+}
+
 void LibraryInfo(screen::Ui& ui, store::Session& session) {
-  session.Record.Producer.Clear();
+  DeriveProducer(session);
   for (const LibraryBranch& branch : kBranches) {
     if (SpellsLibrary(session.CurrentLibrary, branch.library)) {
       branch.write(ui, session);

@@ -1,5 +1,6 @@
 #include "shell/command_table.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -7,6 +8,8 @@
 #include "screen/main_frame.h"
 #include "screen/message_boxes.h"
 #include "sheets/comparable_types.h"
+#include "sheets/producer.h"
+#include "sheets/type_list.h"
 #include "shell/found_component.h"
 #include "shell/function_search.h"
 #include "shell/intro_page.h"
@@ -21,7 +24,7 @@ namespace {
 constexpr std::string_view kNewComponentLibrary = "DEVNEU";
 
 void ShowAllTypes(screen::Ui& ui, store::Session& session) {
-  // The type list joins here, before the redraw.
+  sheets::ShowTypeList(ui, session.GermanText);
   screen::DrawMainScreen(ui, session.GermanText);
   if (session.Found) {
     ShowFoundComponent(ui, session);
@@ -42,15 +45,25 @@ void EnterAndSearchType(screen::Ui& ui, store::Session& session) {
 
 void ShowProducerCommand(screen::Ui& ui, store::Session& session) {
   if (!RequireFoundComponent(ui, session)) return;
-  // The producer screen joins here; it hands back its closing key in CommandKey.
+  sheets::ShowProducer(ui, session);  // hands back its closing key in CommandKey
+}
+
+// The logic and microcomputer libraries follow their comparable types with the producer
+// screen, which hands back its closing key in CommandKey.
+constexpr std::array<std::string_view, 6> kProducerAfterComparableTypes = {
+    "TTL", "CMOS", "MOTOROLA", "ROCKWELL", "INTEL", "ZILOG"};
+
+void ShowProducerAfterComparableTypes(screen::Ui& ui, store::Session& session) {
+  if (std::ranges::find(kProducerAfterComparableTypes, session.CurrentLibrary.view()) !=
+      kProducerAfterComparableTypes.end())
+    sheets::ShowProducer(ui, session);
 }
 
 void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
   if (!RequireFoundComponent(ui, session)) return;
   sheets::ShowComparableTypes(ui, session.CurrentLibrary.view(), session.Record, false,
                               session.GermanText);
-
-  // The producer screen for the logic and computer libraries joins here.
+  ShowProducerAfterComparableTypes(ui, session);
 }
 
 void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {

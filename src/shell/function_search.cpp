@@ -2,6 +2,7 @@
 
 #include "screen/main_frame.h"
 #include "sheets/data_sheet.h"
+#include "sheets/library_info.h"
 #include "shell/search_feedback.h"
 #include "store/library_search.h"
 
@@ -36,6 +37,7 @@ void RunFunctionSimilaritySearch(screen::Ui& ui, store::Session& session) {
   }
   session.MatchedLine = record.NameLines[1];
   session.SearchText.Clear();
+  sheets::DeriveProducer(session);
 }
 
 }  // namespace shell

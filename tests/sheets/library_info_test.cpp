@@ -65,6 +65,9 @@ TEST(LibraryInfo, CmosProducerFromTheTypedDesignationAndTheLimits) {
       {"HD4011", "Hitachi"},
       {"MT4011", "Mitel"},
       {"MV4011", "Plessey"},
+      {"H", ""},
+      {"MC", "Motorola"},
+      {"", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RunInfo("CMOS", "'4011'", c.entry, true).producer, c.producer) << c.entry;
@@ -95,6 +98,11 @@ TEST(LibraryInfo, AnalogProducerFromTheMatchedLineAndTheText) {
       {"'HA17741'", "Hitachi"},
       {"'XR2206'", ""},
       {"LM741", "Motorola"},  // the first character counts as the apostrophe
+      // Shorter than most prefixes: only the characters there are compared.
+      {"'U", ""},
+      {"'M", "Motorola"},
+      {"'", ""},
+      {"", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(RunInfo("ANALOG", c.line, "X", false).producer, c.producer) << c.line;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "program_run.h"
 #include "screen/main_frame.h"
 #include "screen/text.h"
@@ -153,6 +155,95 @@ TEST_F(CommandTableTest, TypeEntryStartsAFreshSearchAndRedrawsTheMainScreen) {
   screen::Ui frameUi(unused);
   screen::DrawMainScreen(frameUi, false);
   EXPECT_EQ(entryUi.screen.Image().cells, frameUi.screen.Image().cells);
+}
+
+constexpr std::string_view kProducerHint = " < PRESS KEYBOARD> :  END   ";
+
+// A found TTL component, the producer screen ready to be closed by the script's keys.
+struct ProducerHandBackTest : testing::Test {
+  testing_support::ScriptedConsole keys;
+  screen::Ui keysUi{keys};
+  store::Session state;
+  std::vector<screen::Screen> seen;
+
+  ProducerHandBackTest() {
+    store::ResetAtStart(state);
+    state.CurrentLibrary = "TTL";
+    state.Found = true;
+    state.MatchedLine = "'7400'";
+    state.Record.EntryText = "7400";
+    state.Record.Package = "DIL";
+    keys.onRead = [this] { seen.push_back(keysUi.screen); };
+  }
+  // One pass with `key`: the command table, then the edit test.
+  void Pass(char key) {
+    state.CommandKey = key;
+    shell::RunCommandTable(keysUi, state);
+    shell::RunEditCommand(keysUi, state);
+    EXPECT_EQ(keysUi.screen.StrayWrites(), 0);
+    EXPECT_EQ(keysUi.screen.Scrolls(), 0);
+  }
+};
+
+TEST_F(ProducerHandBackTest, KeyFourClosingTheProducerRunsThePinoutRowInTheSamePass) {
+  keys.Type("4");
+  Pass('3');
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_TRUE(ShowsText(seen[0], kProducerHint));
+  EXPECT_EQ(state.CommandKey, '4');
+  EXPECT_FALSE(ShowsText(keysUi.screen, "Bitte erst ein Bauteil"_cp));
+  EXPECT_FALSE(ShowsText(keysUi.screen, "Please search a type before !"_cp));
+}
+
+TEST_F(ProducerHandBackTest, AClosingKeyActsAsTheCommandsBelowTheProducerRow) {
+  keys.Type("8");
+  Pass('3');
+  EXPECT_EQ(keys.runs.size(), 1u) << "the manual viewer ran in the same pass";
+
+  keys.Type("9");
+  Pass('3');
+  EXPECT_TRUE(state.EditActive) << "the edit test that ends the pass saw the 9";
+}
+
+TEST_F(ProducerHandBackTest, ThreeClosingTheProducerDoesNothingMore) {
+  keys.Type("3");
+  Pass('3');
+  EXPECT_EQ(seen.size(), 1u);
+  EXPECT_EQ(state.CommandKey, '3');
+  EXPECT_FALSE(ShowsText(keysUi.screen, kProducerHint));
+}
+
+TEST_F(ProducerHandBackTest, ExtendedClosingKeysAreReadWholeAndLeaveNothingPending) {
+  keys.Extended(platform::scan::kF1);  // "1": its row stands above the producer's
+  Pass('3');
+  EXPECT_EQ(state.CommandKey, '1');
+  EXPECT_TRUE(keys.ScriptDone());
+  EXPECT_EQ(seen.size(), 2u) << "no type entry started";
+
+  keys.Extended(platform::scan::kF1 + 3);  // F4 acts as 4 does
+  Pass('3');
+  EXPECT_EQ(state.CommandKey, '4');
+  EXPECT_TRUE(keys.ScriptDone());
+}
+
+TEST_F(ProducerHandBackTest,
+       ComparableTypesAreFollowedByTheProducerForTheLogicAndComputerLibraries) {
+  const struct {
+    const char* library;
+    bool producer;
+  } cases[] = {{"TTL", true},      {"CMOS", true},  {"MOTOROLA", true},
+               {"ROCKWELL", true}, {"INTEL", true}, {"ZILOG", true},
+               {"ANALOG", false},  {"SEMI", false}, {"DEVNEU", false}};
+  for (const auto& c : cases) {
+    seen.clear();
+    state.CurrentLibrary = c.library;
+    for (int i = 0; i < 4; ++i) keys.Key(platform::key::kEscape);
+    Pass('5');
+    const bool shown = std::ranges::any_of(
+        seen, [](const screen::Screen& s) { return ShowsText(s, kProducerHint); });
+    EXPECT_EQ(shown, c.producer) << c.library;
+    while (!keys.ScriptDone()) keys.ReadKeyCode();
+  }
 }
 
 }  // namespace

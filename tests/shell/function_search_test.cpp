@@ -95,4 +95,21 @@ TEST_F(FunctionSearchTest, AShortFunctionLineIsTakenWholeAsItIs) {
   EXPECT_FALSE(session.Found);
 }
 
+TEST_F(FunctionSearchTest, TheProducerIsThatOfTheComponentChosen) {
+  dir.Write("ANALOG.dat",
+            "'LM741'\r\n'OPERATIONSVERSTAERKER'\r\n$ 1\r\n%DIL\r\n\xF7"
+            "8\r\n"
+            "'UA741'\r\n'OPERATIONSVERSTAERKER'\r\n$ 1\r\n%DIL\r\n\xF7"
+            "8\r\n");
+  session.CurrentLibrary = "ANALOG";
+  session.MatchedLine = "'LM741'";
+  session.Record.FunctionLine = "'OPERATIONSVERSTAERKER'";
+  session.Record.Producer = "National";
+  console.Type("jn");  // past the function line of LM741 to that of UA741
+  shell::RunFunctionSimilaritySearch(ui, session);
+  ASSERT_TRUE(session.Found);
+  EXPECT_EQ(session.MatchedLine, "'UA741'");
+  EXPECT_EQ(session.Record.Producer, "Fairchild");
+}
+
 }  // namespace

@@ -205,13 +205,62 @@ TEST(ProgramTest, KeySixTwiceBringsTheEnglishScreenBack) {
 }
 
 TEST(ProgramTest, KeyTwoWithoutAComponentRedrawsTheIntroInTheCurrentLanguage) {
+  testing_support::TempDir noLists;  // the first list is missing: its box ends the command
   ProgramRun english, german;
-  english.console.Type("2");
-  german.console.Type("62");
+  english.console.Type("2xx");
+  german.console.Type("62xx");
   english.Run();
   german.Run();
+  EXPECT_TRUE(ShowsText(english.screens.at(2), "Beim Lesen einer Quelldatei"));
   EXPECT_TRUE(SameCells(english.Last(), StartScreen()));
   EXPECT_TRUE(SameCells(german.Last(), GermanStartScreen()));
+}
+
+// A TTL component found by the space bar, as the user would load it.
+void LoadTtlComponent(ProgramRun& run) {
+  run.console.Type(" 7400\r");
+}
+constexpr std::string_view kTtlLibrary =
+    "'7400'\r\n'NAND-GATTER'\r\n$ -4\r\n%DIL\r\n\xF7"
+    "14\r\n";
+constexpr std::string_view kProducerHint = " < PRESS KEYBOARD> :  END   ";
+
+TEST(ProgramTest, AnEThatClosesTheProducerScreenDoesNotEndTheProgram) {
+  testing_support::TempDir directory;
+  directory.Write("TTL.dat", kTtlLibrary);
+  ProgramRun run;
+  LoadTtlComponent(run);
+  run.console.Type("3E");
+  run.Run();
+  const std::size_t closingRead = run.screens.size() - 2;
+  EXPECT_TRUE(ShowsText(run.screens.at(closingRead), kProducerHint));
+  EXPECT_TRUE(ShowsText(run.Last(), "NAND-GATTER")) << "the next pass waits on the data sheet";
+  EXPECT_FALSE(ShowsText(run.Last(), kProducerHint));
+}
+
+TEST(ProgramTest, KeyTwoWithAComponentComesBackToItsDataSheet) {
+  testing_support::TempDir directory;
+  directory.Write("TTL.dat", kTtlLibrary);
+  directory.Write("TTL.SOR", "7400\r\n7401\r\n");
+  ProgramRun run;
+  LoadTtlComponent(run);
+  run.console.Type("x");  // the next pass, on the data sheet
+  run.Run();
+  const screen::Screen sheet = run.Last();
+
+  ProgramRun list;
+  LoadTtlComponent(list);
+  list.console.Type("2xxxx");  // TTL's prefixes and list, CMOS's prefixes and missing-list box
+  list.Run();
+  EXPECT_TRUE(ShowsText(list.screens.at(list.screens.size() - 4), "7401"));
+  // The data sheet and its library information as the search left them; the search's
+  // pointer to key 0 on row 20 is not part of them.
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 20) {
+      EXPECT_EQ(list.Last().RowCp437(row), sheet.RowCp437(row)) << row;
+    }
+  }
+  EXPECT_TRUE(ShowsText(sheet, "<0>"));
 }
 
 TEST(ProgramTest, WaitsForTheFirstKeyWithTheCursorHidden) {

@@ -116,4 +116,22 @@ TEST(BenchGenerator, OneLibraryFileOfAGivenSizeAndItsMiddleRecord) {
   CheckRecords(dir, "TTL.dat");
 }
 
+TEST(BenchGenerator, ATypeListHoldsOneShortDesignationPerLine) {
+  TempDir dir;
+  bench::GenerateTypeList(dir.path() / "TTL.SOR", 1000, 9);
+  bench::GenerateTypeList(dir.path() / "again.SOR", 1000, 9);
+  EXPECT_EQ(dir.Read("TTL.SOR"), dir.Read("again.SOR"));
+  store::LineReader list("TTL.SOR");
+  long lines = 0, bracketed = 0;
+  while (list.ReadLine()) {
+    ++lines;
+    EXPECT_FALSE(list.Current().empty());
+    EXPECT_LE(list.Current().size(), 18u) << list.Current();
+    bracketed += list.Current().find('(') != std::string_view::npos;
+  }
+  EXPECT_EQ(lines, 1000);
+  EXPECT_GT(bracketed, 0);
+  EXPECT_LT(bracketed, lines);
+}
+
 }  // namespace
