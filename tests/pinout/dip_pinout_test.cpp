@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
+#include "screen/message_boxes.h"
 #include "screen/patterned_screen.h"
 
 namespace {
@@ -208,7 +209,7 @@ TEST(DipPinoutTest, OnlyAQipIsStaggered) {
       EXPECT_EQ(CellsOf(screens[0], 7 + j, 34, 52), PinRow(j, 17 - j, staggered && j % 2 == 1))
           << package << j;
     }
-    EXPECT_EQ(CellsOf(screens[0], 16, 35, 51),  " ╚═════════════╝ ") << package;
+    EXPECT_EQ(CellsOf(screens[0], 16, 35, 51), " ╚═════════════╝ ") << package;
   }
 }
 
@@ -235,7 +236,7 @@ TEST(DipPinoutTest, TabPackageHasItsTabRowsAfterAQuarterOfThePins) {
                                          {67, "║"}}))
           << package << j;
     }
-    EXPECT_EQ(CellsOf(s, 18, 35, 51),  " ╚═════════════╝ ") << package;
+    EXPECT_EQ(CellsOf(s, 18, 35, 51), " ╚═════════════╝ ") << package;
   }
 }
 
@@ -275,7 +276,7 @@ TEST(DipPinoutTest, SixtyEightPinsOnTwoPages) {
   EXPECT_EQ(RowOf(screens[0], 25), window.Bottom(kShowHint, 20));
   EXPECT_EQ(RowOf(screens[1], 3), window.Empty()) << "no top on the second page";
   ExpectPinRows(screens[1], 68, 15, 34, 4, "second page");
-  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51),  " ╚═════════════╝ ");
+  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ");
   EXPECT_TRUE(f.console.ScriptDone());
 }
 
@@ -291,7 +292,7 @@ TEST(DipPinoutTest, FortyTwoPinsKeepTheBottomOffTheFrameLine) {
   EXPECT_EQ(RowOf(screens[0], 25), window.Bottom(kShowHint, 20));
   EXPECT_EQ(RowOf(screens[1], 3), window.Empty());
   ExpectPinRows(screens[1], 42, 2, 21, 4, "second page");
-  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51),  " ╚═════════════╝ ");
+  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ");
 }
 
 // Forty pins and their tab rows need 23 rows: the drawing goes on to a second page.
@@ -312,7 +313,7 @@ TEST(DipPinoutTest, FortyPinTabPackageOnTwoPages) {
   EXPECT_EQ(CellsOf(screens[1], 12, 34, 52), "██▌             ▐██");
   EXPECT_EQ(CellsOf(screens[1], 13, 34, 52), "██▌             ▐██");
   ExpectPinRows(screens[1], 40, 11, 20, 14, "second page below the tabs");
-  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51),  " ╚═════════════╝ ");
+  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ");
 }
 
 TEST(DipPinoutTest, TheMiddlePinOfAnOddCountStandsAlone) {
@@ -323,7 +324,7 @@ TEST(DipPinoutTest, TheMiddlePinOfAnOddCountStandsAlone) {
   ExpectPinRows(screens[0], 7, 1, 3, 8, "paired rows");
   EXPECT_EQ(RowOf(screens[0], 11),
             Placed({{19, "║"}, {22, "P4"}, {34, " ═╣ 4           ║"}, {67, "║"}}));
-  EXPECT_EQ(CellsOf(screens[0], 12, 35, 51),  " ╚═════════════╝ ");
+  EXPECT_EQ(CellsOf(screens[0], 12, 35, 51), " ╚═════════════╝ ");
 }
 
 TEST(DipPinoutTest, FortyThreePinsShowTheMiddlePinOnTheSecondPage) {
@@ -335,7 +336,7 @@ TEST(DipPinoutTest, FortyThreePinsShowTheMiddlePinOnTheSecondPage) {
   ExpectPinRows(screens[1], 43, 3, 21, 4, "second page");
   EXPECT_EQ(RowOf(screens[1], 23),
             Placed({{19, "║"}, {22, "P22"}, {34, " ═╣22           ║"}, {67, "║"}}));
-  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51),  " ╚═════════════╝ ");
+  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ");
 }
 
 // Each screen the pinout waits on, named by what it shows.
@@ -390,6 +391,262 @@ TEST(DipPinoutTest, F8StepsThroughTheHelpScreensWhileEachClosesWithF8) {
     EXPECT_TRUE(f.console.ScriptDone()) << c.what;
     EXPECT_EQ(shown.size(), secondCode.size()) << c.what << ": no read after the last key";
     EXPECT_EQ(f.ui.Windows.count, 0) << c.what;
+  }
+}
+
+TEST(DipPinoutTest, WithoutRoomForItsWindowThePageDrawsAndClosesNothing) {
+  for (int pins : {14, 68}) {
+    PinoutFixture f;
+    LoadPins(f, "DIP", pins);
+    for (int w = 0; w < WindowStack::kCapacity; ++w) {
+      ASSERT_EQ(OpenWindow(f.ui, NoFrame, MakeColour(7, 0), MakeColour(7, 0), 1, 1, 1, 1),
+                kWindowOpened);
+    }
+    testing_support::FillWithPattern(f.ui.screen);
+    const Screen before = f.ui.screen;
+    f.console.Type("x");
+    for (bool edit : {false, true}) pinout::ShowDipPinout(f.ui, f.record, "'X'", edit, false);
+    EXPECT_EQ(f.console.KeysLeft(), 1u) << pins;
+    EXPECT_EQ(f.ui.Windows.count, WindowStack::kCapacity) << pins;
+    EXPECT_EQ(f.ui.screen.Image().cells, before.Image().cells) << pins;
+  }
+}
+
+// Records from any file: whatever the count, package or label, every write stays on the
+// screen, nothing but the frame and the hint reaches row 25, no label is read outside
+// the table (the table throws) and the pinout ends on the keys given.
+TEST(DipPinoutTest, HostileRecordsStayOnTheScreen) {
+  const std::string controls = std::string("\t\a\x1b[2J\r\n\b\x00\x1a", 10) + "0123456789ABCDE";
+  const struct {
+    const char* package;
+    int pins;
+    bool pinCountError;
+  } cases[] = {
+      {"DIP", 71, true},    {"DIP", 99, true},    {"DIP", 1, true},    {"DIP", 0, true},
+      {"DIP", -5, true},    {"DIP+A", 0, true},   {"MDIP", 43, false}, {"DIP+a", 44, false},
+      {"DIP+A", 40, false}, {"QIP+b", 40, false}, {"DIP", 70, false},  {"MQIP", 69, false},
+      {"DIP", 41, false},   {"DIP", 2, false},    {"SDIP", 3, false},  {"QIP", 42, false},
+      {"DIL+B", 36, false},
+  };
+  for (const auto& c : cases) {
+    for (bool edit : {false, true}) {
+      const std::string what =
+          std::string(c.package) + " " + std::to_string(c.pins) + (edit ? " edit" : " show");
+      PinoutFixture f;
+      LoadPins(f, c.package, c.pins);
+      f.record.PinLabels[1] = controls;
+      f.record.PinLabels[store::kPinLabelCapacity] = controls;
+      bool boxShown = false;
+      std::vector<std::string> lastRows;
+      f.console.onRead = [&] {
+        const std::string box = platform::Cp437ToUtf8(screen::ErrorText(7, false));
+        for (int row = 1; row <= 25; ++row)
+          boxShown |= RowOf(f.ui.screen, row).find(box) != std::string::npos;
+        lastRows.push_back(RowOf(f.ui.screen, 25));
+      };
+      for (int k = 0; k < 3; ++k) f.console.Key(key::kEscape);
+      ASSERT_NO_THROW(pinout::ShowDipPinout(f.ui, f.record, "'X'", edit, false)) << what;
+      EXPECT_EQ(boxShown, c.pinCountError) << what;
+      for (const std::string& row : lastRows) {
+        for (std::string_view drawn :
+             {"╣", "╠", "█", "▄", "╔", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9"}) {
+          EXPECT_EQ(row.find(drawn), std::string::npos) << what << ": " << row;
+        }
+        EXPECT_EQ(row.find("╝ "), std::string::npos) << what << ": the package bottom on row 25";
+      }
+      EXPECT_EQ(f.ui.Windows.count, 0) << what;
+    }
+  }
+}
+
+TEST(DipPinoutTest, ControlBytesOfALabelAreGlyphsInOneCellEach) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 14);
+  const std::string label = std::string("\t\a\x1b\r\n\b\x1a", 7) + "INPUT 'A' with 7 controls";
+  f.record.PinLabels[1] = label;
+  f.record.PinLabels[14] = label;
+  ASSERT_EQ(f.record.PinLabels[1].length(), 25);
+  const std::vector<Screen> screens = ShowPages(f);
+  ASSERT_EQ(screens.size(), 1u);
+  const std::string row = screens[0].RowCp437(8);
+  EXPECT_EQ(row.substr(8, 25), f.record.PinLabels[1].view()) << "left label from column 9";
+  EXPECT_EQ(row.substr(52, 25), f.record.PinLabels[14].view()) << "right label from column 53";
+  EXPECT_EQ(row.substr(33, 3), std::string(" ═╣"_cp));
+}
+
+// The edit runs: the pins in the order their fields came, with the field's position.
+struct FieldVisit {
+  int column, row;
+  bool operator==(const FieldVisit&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const FieldVisit& v) {
+  return out << v.column << "," << v.row;
+}
+
+std::vector<FieldVisit> EditAndRecordFields(PinoutFixture& f) {
+  std::vector<FieldVisit> fields;
+  f.console.onRead = [&] {
+    const HighlightState& h = f.ui.Highlighted;
+    const FieldVisit here{h.column + 1, h.row + 1};
+    if (h.active && (fields.empty() || !(fields.back() == here))) fields.push_back(here);
+  };
+  pinout::ShowDipPinout(f.ui, f.record, "'X'", true, false);
+  return fields;
+}
+
+TEST(DipPinoutEditorTest, LeftColumnDownThenRightColumnFromTheTopRow) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 8);
+  for (const char* typed : {"a1", "a2", "a3", "a4", "b8", "b7", "b6", "b5"}) {
+    f.console.Type(typed);
+    f.console.Key(key::kEnter);
+  }
+  f.console.Type("x");
+  const std::vector<FieldVisit> fields = EditAndRecordFields(f);
+  const std::vector<FieldVisit> expected = {{9, 8},  {9, 9},  {9, 10},  {9, 11},
+                                            {53, 8}, {53, 9}, {53, 10}, {53, 11}};
+  EXPECT_EQ(fields, expected);
+  for (int pin = 1; pin <= 4; ++pin) EXPECT_EQ(f.record.PinLabels[pin], "a" + std::to_string(pin));
+  for (int pin = 5; pin <= 8; ++pin) EXPECT_EQ(f.record.PinLabels[pin], "b" + std::to_string(pin));
+  EXPECT_EQ(f.console.KeysLeft(), 1u) << "no closing key";
+}
+
+TEST(DipPinoutEditorTest, HintAndFieldColours) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 8);
+  std::string hint;
+  std::uint8_t field = 0, hintColour = 0;
+  f.console.onRead = [&] {
+    hint = f.Cells(25, 6, 80);
+    field = f.Attribute(9, 8);
+    hintColour = f.Attribute(8, 25);
+  };
+  f.console.Key(key::kEscape);
+  pinout::ShowDipPinout(f.ui, f.record, "'X'", true, false);
+  EXPECT_EQ(hint, "╚═<ESC>: Menü Pinbelegung beenden   <F8>:  I N F O ═══════════════════════╝");
+  EXPECT_EQ(field, Attr(kBlack, kLightGrey));
+  EXPECT_EQ(hintColour, Attr(kBlack, kLightGrey));
+}
+
+TEST(DipPinoutEditorTest, EscKeepsWhatWasTypedAndEndsThePage) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 8);
+  f.console.Type("A\rB");
+  f.console.Key(key::kEscape);
+  f.console.Type("x");
+  pinout::ShowDipPinout(f.ui, f.record, "'X'", true, false);
+  EXPECT_EQ(f.record.PinLabels[1], "A");
+  EXPECT_EQ(f.record.PinLabels[2], "B");
+  for (int pin = 3; pin <= 8; ++pin) EXPECT_EQ(f.record.PinLabels[pin], "P" + std::to_string(pin));
+  EXPECT_EQ(f.console.KeysLeft(), 1u);
+}
+
+TEST(DipPinoutEditorTest, EscInTheFirstFieldEndsThePageWithoutAnotherField) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 14);
+  f.console.Key(key::kEscape);
+  f.console.Type("x");
+  EXPECT_EQ(EditAndRecordFields(f), (std::vector<FieldVisit>{{9, 8}}));
+  EXPECT_EQ(f.console.KeysLeft(), 1u);
+  EXPECT_EQ(f.ui.Windows.count, 0);
+}
+
+TEST(DipPinoutEditorTest, EscOnTheFirstPageLeavesTheSecondPageToEdit) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 68);
+  f.console.Key(key::kEscape);
+  f.console.Type("Z\r");
+  f.console.Key(key::kEscape);
+  f.console.Type("x");
+  // The pin number left of each field tells the pages apart.
+  std::vector<std::string> fields;
+  f.console.onRead = [&] {
+    const HighlightState& h = f.ui.Highlighted;
+    const std::string field = std::to_string(h.column + 1) + "," + std::to_string(h.row + 1) +
+                              " pin " + f.Cells(h.row + 1, 37, 38);
+    if (h.active && (fields.empty() || fields.back() != field)) fields.push_back(field);
+  };
+  pinout::ShowDipPinout(f.ui, f.record, "'X'", true, false);
+  EXPECT_EQ(fields, (std::vector<std::string>{"9,4 pin  1", "9,4 pin 15", "9,5 pin 16"}));
+  EXPECT_EQ(f.record.PinLabels[15], "Z");
+  EXPECT_EQ(f.record.PinLabels[1], "P1");
+  EXPECT_EQ(f.console.KeysLeft(), 1u);
+}
+
+TEST(DipPinoutEditorTest, TabPackageFieldsSitBelowTheTabRows) {
+  PinoutFixture f;
+  LoadPins(f, "DIP+a", 16);
+  for (int i = 0; i < 16; ++i) f.console.Key(key::kEnter);
+  f.console.Type("x");
+  std::vector<FieldVisit> expected;
+  for (int column : {9, 53}) {
+    for (int row : {8, 9, 10, 11, 14, 15, 16, 17}) expected.push_back({column, row});
+  }
+  EXPECT_EQ(EditAndRecordFields(f), expected);
+  EXPECT_EQ(f.console.KeysLeft(), 1u);
+}
+
+TEST(DipPinoutEditorTest, TheMiddlePinOfAnOddCountIsEditedOnce) {
+  PinoutFixture f;
+  LoadPins(f, "MDIP", 5);
+  for (const char* typed : {"a", "b", "c", "e", "d"}) {
+    f.console.Type(typed);
+    f.console.Key(key::kEnter);
+  }
+  f.console.Type("x");
+  EXPECT_EQ(EditAndRecordFields(f),
+            (std::vector<FieldVisit>{{9, 8}, {9, 9}, {9, 10}, {53, 8}, {53, 9}}));
+  const std::vector<std::string> labels = {f.record.PinLabels[1].str(), f.record.PinLabels[2].str(),
+                                           f.record.PinLabels[3].str(), f.record.PinLabels[4].str(),
+                                           f.record.PinLabels[5].str()};
+  EXPECT_EQ(labels, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(f.console.KeysLeft(), 1u);
+}
+
+TEST(DipPinoutEditorTest, NoControlCharacterGetsIntoALabel) {
+  PinoutFixture f;
+  LoadPins(f, "DIP", 8);
+  for (int code : std::initializer_list<int>{9, 7, 'A', 1, 26, 'b', 0x1f, key::kEnter}) {
+    f.console.Key(static_cast<std::uint8_t>(code));
+  }
+  f.console.Key(key::kEscape);
+  pinout::ShowDipPinout(f.ui, f.record, "'X'", true, false);
+  EXPECT_EQ(f.record.PinLabels[1], "Ab");
+}
+
+TEST(DipPinoutEditorTest, F8InAFieldShowsTheHelpScreensUntilEsc) {
+  const struct {
+    const char* what;
+    std::vector<int> keysAfterF8;  // negative: an extended key with that scan code
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"all three", {'x', -scan::kUp, 'y'}, {"example", "kinds", "names"}},
+      {"Esc in the first", {key::kEscape}, {"example"}},
+      {"Esc in the second", {-scan::kF8, key::kEscape}, {"example", "kinds"}},
+  };
+  for (const auto& c : cases) {
+    PinoutFixture f;
+    LoadPins(f, "DIP", 8);
+    f.console.Extended(scan::kF8);
+    for (int k : c.keysAfterF8) {
+      if (k < 0) {
+        f.console.Extended(static_cast<std::uint8_t>(-k));
+      } else {
+        f.console.Key(static_cast<std::uint8_t>(k));
+      }
+    }
+    f.console.Type("Q\r");
+    f.console.Key(key::kEscape);
+    std::vector<std::string> shown;
+    f.console.onRead = [&] {
+      const std::string now = Showing(f.ui.screen);
+      if (now != "pinout" && (shown.empty() || shown.back() != now)) shown.push_back(now);
+    };
+    pinout::ShowDipPinout(f.ui, f.record, "'X'", true, false);
+    EXPECT_EQ(shown, c.shown) << c.what;
+    EXPECT_EQ(f.record.PinLabels[1], "Q") << c.what << ": the same field again";
+    EXPECT_EQ(f.record.PinLabels[2], "P2") << c.what;
+    EXPECT_TRUE(f.console.ScriptDone()) << c.what;
   }
 }
 
