@@ -12,22 +12,20 @@ using namespace std::string_view_literals;
 
 constexpr std::array kMetalCanPrefixes = {"TO-99"sv, "TO-100"sv, "TO-101"sv};
 constexpr std::array kTransistorPrefixes = {"TO-"sv, "SOT"sv};
-constexpr std::array kDualInLinePrefixes = {"DIP"sv,  "QIP"sv,  "DIL"sv, "MQIP"sv,
+constexpr std::array kDualInLinePrefixes = {"DIP"sv,  "QIP"sv,  "DIL"sv,  "MQIP"sv,
                                             "MDIP"sv, "SDIP"sv, "SQIP"sv};
 constexpr std::array kSingleInLinePrefixes = {"SIP"sv, "SQP"sv,  "SQL"sv,  "PIN"sv,
                                               "SIL"sv, "MSIP"sv, "SILP"sv, "QILP"sv};
 
 template <std::size_t N>
 bool BeginsWithAny(std::string_view package, const std::array<std::string_view, N>& prefixes) {
-  return std::ranges::any_of(
-      prefixes, [package](std::string_view prefix) { return package.starts_with(prefix); });
+  return std::ranges::any_of(prefixes, [package](std::string_view prefix) { return package.starts_with(prefix); });
 }
 
 void ShowPinoutDrawing(screen::Ui& ui, store::Session& session, PinoutDrawing drawing) {
   switch (drawing) {
     case PinoutDrawing::DualInLine:
-      pinout::ShowDipPinout(ui, session.Record, session.MatchedLine.view(), false,
-                            session.GermanText);
+      pinout::ShowDipPinout(ui, session.Record, session.MatchedLine.view(), false, session.GermanText);
       break;
     case PinoutDrawing::MetalCan:      // ShowMetalCanPinout with the record and MatchedLine
     case PinoutDrawing::Transistor:    // ShowTransistorPinout, up to two windows
