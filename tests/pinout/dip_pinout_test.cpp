@@ -270,34 +270,27 @@ void ExpectPinRows(const Screen& s, int pins, int first, int last, int firstRow,
   }
 }
 
-TEST(DipPinoutTest, SixtyEightPinsOnTwoPages) {
-  PinoutFixture f;
-  LoadPins(f, "DIP", 68);
-  const std::vector<Screen> screens = ShowPages(f, 2);
-  ASSERT_EQ(screens.size(), 2u);
-  const Window window(12);
-  EXPECT_EQ(CellsOf(screens[0], 3, 35, 51), " ╔══════▄══════╗ ");
-  ExpectPinRows(screens[0], 68, 1, 21, 4, "first page");
-  EXPECT_EQ(RowOf(screens[0], 25), window.Bottom(kShowHint, 20));
-  EXPECT_EQ(RowOf(screens[1], 3), window.Empty()) << "no top on the second page";
-  ExpectPinRows(screens[1], 68, 15, 34, 4, "second page");
-  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ");
-  EXPECT_TRUE(f.console.ScriptDone());
-}
-
-// The first page's bottom would stand on row 25: it waits for the second page.
-TEST(DipPinoutTest, FortyTwoPinsKeepTheBottomOffTheFrameLine) {
-  PinoutFixture f;
-  LoadPins(f, "DIP", 42);
-  const std::vector<Screen> screens = ShowPages(f, 2);
-  ASSERT_EQ(screens.size(), 2u);
-  const Window window(12);
-  EXPECT_EQ(CellsOf(screens[0], 3, 35, 51), " ╔══════▄══════╗ ");
-  ExpectPinRows(screens[0], 42, 1, 21, 4, "first page");
-  EXPECT_EQ(RowOf(screens[0], 25), window.Bottom(kShowHint, 20));
-  EXPECT_EQ(RowOf(screens[1], 3), window.Empty());
-  ExpectPinRows(screens[1], 42, 2, 21, 4, "second page");
-  EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ");
+// Above 40 pins: rows 1..21 with the top, then the last 20 rows with the bottom. With 42
+// pins the first page's bottom would stand on row 25: it waits for the second page.
+TEST(DipPinoutTest, MoreThanFortyPinsOnTwoPages) {
+  const struct {
+    int pins;
+    int secondPageFirst, secondPageLast;
+  } cases[] = {{68, 15, 34}, {42, 2, 21}, {70, 16, 35}};
+  for (const auto& c : cases) {
+    PinoutFixture f;
+    LoadPins(f, "DIP", c.pins);
+    const std::vector<Screen> screens = ShowPages(f, 2);
+    ASSERT_EQ(screens.size(), 2u) << c.pins;
+    const Window window(12);
+    EXPECT_EQ(CellsOf(screens[0], 3, 35, 51), " ╔══════▄══════╗ ") << c.pins;
+    ExpectPinRows(screens[0], c.pins, 1, 21, 4, "first page");
+    EXPECT_EQ(RowOf(screens[0], 25), window.Bottom(kShowHint, 20)) << c.pins;
+    EXPECT_EQ(RowOf(screens[1], 3), window.Empty()) << c.pins << ": no top on the second page";
+    ExpectPinRows(screens[1], c.pins, c.secondPageFirst, c.secondPageLast, 4, "second page");
+    EXPECT_EQ(CellsOf(screens[1], 24, 35, 51), " ╚═════════════╝ ") << c.pins;
+    EXPECT_TRUE(f.console.ScriptDone()) << c.pins;
+  }
 }
 
 // Forty pins and their tab rows need 23 rows: the drawing goes on to a second page.
