@@ -6,6 +6,7 @@
 #include "entry/direct_type_entry.h"
 #include "screen/main_frame.h"
 #include "screen/message_boxes.h"
+#include "sheets/comparable_types.h"
 #include "shell/found_component.h"
 #include "shell/function_search.h"
 #include "shell/intro_page.h"
@@ -46,7 +47,10 @@ void ShowProducerCommand(screen::Ui& ui, store::Session& session) {
 
 void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
   if (!RequireFoundComponent(ui, session)) return;
-  // Comparable types join here, then the producer screen for the logic and computer libraries.
+  sheets::ShowComparableTypes(ui, session.CurrentLibrary.view(), session.Record, false,
+                              session.GermanText);
+
+  // The producer screen for the logic and computer libraries joins here.
 }
 
 void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {

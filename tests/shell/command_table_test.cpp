@@ -14,7 +14,8 @@ using shell_testing::ShowsText;
 
 // German: in English error 3 reads the same as error 4.
 constexpr std::string_view kNoComponent = "Bitte erst ein Bauteil wählen !"_cp;
-constexpr std::string_view kNoFunctionSearchGerman = "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
+constexpr std::string_view kNoFunctionSearchGerman =
+    "Bitte erst ein Bauteil aussuchen, dann Funktionsähnlichkeit !"_cp;
 
 struct CommandTableTest : testing::Test {
   CommandTableTest() {
@@ -79,6 +80,22 @@ TEST_F(CommandTableTest, FunctionSearchNeedsAComponentAndItsMatchedLine) {
     ASSERT_EQ(seen.size(), 1u) << c.found << " '" << c.matchedLine << "'";
     EXPECT_TRUE(ShowsText(seen[0], kNoFunctionSearchGerman));
   }
+}
+
+TEST_F(CommandTableTest, KeyFiveListsTheComparableTypesOverTheScreenAndPutsItBack) {
+  session.Found = true;
+  session.CurrentLibrary = "ANALOG";
+  session.Record.NameLines[1] = "'LM741'";
+  session.Record.NameLines[2] = "'UA741'";
+  session.Record.NameLines[3] = "'OPERATIONSVERST'";
+  session.Record.NameLineCount = 3;
+  const screen::Screen before = ui.screen;
+  EXPECT_TRUE(RunWithKey('5')) << "the list waited for its closing key";
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], "Pinkompatible Vergleichstypen"));
+  EXPECT_TRUE(ShowsText(screens[0], "'LM741'             'UA741'"));
+  EXPECT_EQ(ui.screen.Image().cells, before.Image().cells);
+  EXPECT_EQ(session.Record.NameLines[2], "'UA741'");
 }
 
 TEST_F(CommandTableTest, EditOfANewComponentGoesToTheNewComponentLibrary) {
