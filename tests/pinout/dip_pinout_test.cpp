@@ -347,12 +347,25 @@ std::string Showing(const Screen& s) {
   return "?";
 }
 
+// Keys for a help-screen case, and the screens they are expected to show.
+struct HelpCase {
+  const char* what;
+  std::vector<int> keys;  // negative: an extended key with that scan code
+  std::vector<std::string> shown;
+};
+
+void TypeKeys(testing_support::ScriptedConsole& console, const std::vector<int>& keys) {
+  for (int k : keys) {
+    if (k < 0) {
+      console.Extended(static_cast<std::uint8_t>(-k));
+    } else {
+      console.Key(static_cast<std::uint8_t>(k));
+    }
+  }
+}
+
 TEST(DipPinoutTest, F8StepsThroughTheHelpScreensWhileEachClosesWithF8) {
-  const struct {
-    const char* what;
-    std::vector<int> keys;  // negative: an extended key with that scan code
-    std::vector<std::string> shown;
-  } cases[] = {
+  const HelpCase cases[] = {
       {"all three, then the pinout waits again",
        {-scan::kF8, '8', -scan::kF8, 'x', 'q'},
        {"pinout", "example", "kinds", "names", "pinout"}},
@@ -369,14 +382,10 @@ TEST(DipPinoutTest, F8StepsThroughTheHelpScreensWhileEachClosesWithF8) {
     LoadPins(f, "DIP", 14);
     std::vector<std::string> shown;  // at every code read, the scan codes' reads included
     std::vector<bool> secondCode;
+    TypeKeys(f.console, c.keys);
     for (int k : c.keys) {
-      if (k < 0) {
-        f.console.Extended(static_cast<std::uint8_t>(-k));
-        secondCode.insert(secondCode.end(), {false, true});
-      } else {
-        f.console.Key(static_cast<std::uint8_t>(k));
-        secondCode.push_back(false);
-      }
+      secondCode.push_back(false);
+      if (k < 0) secondCode.push_back(true);
     }
     f.console.onRead = [&] { shown.push_back(Showing(f.ui.screen)); };
     pinout::ShowDipPinout(f.ui, f.record, "'7400'", false, false);
@@ -612,12 +621,9 @@ TEST(DipPinoutEditorTest, NoControlCharacterGetsIntoALabel) {
   EXPECT_EQ(f.record.PinLabels[1], "Ab");
 }
 
+// The keys are those after the F8 that ends the first field.
 TEST(DipPinoutEditorTest, F8InAFieldShowsTheHelpScreensUntilEsc) {
-  const struct {
-    const char* what;
-    std::vector<int> keysAfterF8;  // negative: an extended key with that scan code
-    std::vector<std::string> shown;
-  } cases[] = {
+  const HelpCase cases[] = {
       {"all three", {'x', -scan::kUp, 'y'}, {"example", "kinds", "names"}},
       {"Esc in the first", {key::kEscape}, {"example"}},
       {"Esc in the second", {-scan::kF8, key::kEscape}, {"example", "kinds"}},
@@ -626,13 +632,7 @@ TEST(DipPinoutEditorTest, F8InAFieldShowsTheHelpScreensUntilEsc) {
     PinoutFixture f;
     LoadPins(f, "DIP", 8);
     f.console.Extended(scan::kF8);
-    for (int k : c.keysAfterF8) {
-      if (k < 0) {
-        f.console.Extended(static_cast<std::uint8_t>(-k));
-      } else {
-        f.console.Key(static_cast<std::uint8_t>(k));
-      }
-    }
+    TypeKeys(f.console, c.keys);
     f.console.Type("Q\r");
     f.console.Key(key::kEscape);
     std::vector<std::string> shown;
