@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pinout/dip_pinout.h"
 #include "pinout/metal_can_pinout.h"
 #include "pinout/sil_pinout.h"
 #include "pinout/transistor_pinout.h"
@@ -76,7 +77,8 @@ void ShowPinoutDrawing(screen::Ui& ui, store::Session& session, PinoutDrawing dr
     case PinoutDrawing::MetalCan:
       pinout::ShowMetalCanPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
       break;
-    case PinoutDrawing::DualInLine:    // ShowDipPinout with the record and MatchedLine
+    case PinoutDrawing::DualInLine:
+      pinout::ShowDipPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
       break;
     case PinoutDrawing::SingleInLine:
       pinout::ShowSilPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);

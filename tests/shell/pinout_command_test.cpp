@@ -204,4 +204,37 @@ TEST(ShowPinoutCommandTest, WindowsThatCannotOpenAreNotClosed) {
   }
 }
 
+TEST(ShowPinoutCommandTest, ADualInLinePackageShowsItsPinoutUntilAKey) {
+  for (bool german : {false, true}) {
+    testing_support::ScriptedConsole console;
+    screen::Ui ui(console);
+    store::Session session;
+    store::ResetAtStart(session);
+    session.Found = true;
+    session.GermanText = german;
+    session.Record.Package = "DIP";
+    session.Record.PinCount = 14;
+    session.Record.PinLabels[1] = "INPUT 'A1'";
+    session.Record.PinLabels[14] = "POWER 'Vcc'";
+    session.MatchedLine = "'7400'";
+    std::string caption, firstPins;
+    console.onRead = [&] {
+      caption = ui.screen.RowText(2);
+      firstPins = ui.screen.RowText(8);
+    };
+    console.Type("x");
+    const screen::Screen before = ui.screen;
+    shell::ShowPinoutCommand(ui, session);
+    EXPECT_TRUE(console.ScriptDone());
+    EXPECT_NE(caption.find(german ? "Pinbelegung : 7400       (von oben)"
+                                  : "Pinout      : 7400       (Top view)"),
+              std::string::npos)
+        << caption;
+    EXPECT_NE(firstPins.find("INPUT 'A1'   ═╣ 1         14╠═ POWER 'Vcc'"), std::string::npos)
+        << firstPins;
+    EXPECT_TRUE(shell_testing::SameCells(ui.screen, before)) << "the pinout closes its window";
+    EXPECT_EQ(ui.screen.StrayWrites(), 0);
+  }
+}
+
 }  // namespace
