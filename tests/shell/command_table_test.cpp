@@ -186,10 +186,11 @@ struct ProducerHandBackTest : testing::Test {
 };
 
 TEST_F(ProducerHandBackTest, KeyFourClosingTheProducerRunsThePinoutRowInTheSamePass) {
-  keys.Type("4");
+  keys.Type("4 ");
   Pass('3');
-  ASSERT_EQ(seen.size(), 1u);
+  ASSERT_EQ(seen.size(), 2u);
   EXPECT_TRUE(ShowsText(seen[0], kProducerHint));
+  EXPECT_TRUE(ShowsText(seen[1], "Pinout      : "_cp)) << "the pinout of the same pass";
   EXPECT_EQ(state.CommandKey, '4');
   EXPECT_FALSE(ShowsText(keysUi.screen, "Bitte erst ein Bauteil"_cp));
   EXPECT_FALSE(ShowsText(keysUi.screen, "Please search a type before !"_cp));
@@ -220,10 +221,14 @@ TEST_F(ProducerHandBackTest, ExtendedClosingKeysAreReadWholeAndLeaveNothingPendi
   EXPECT_TRUE(keys.ScriptDone());
   EXPECT_EQ(seen.size(), 2u) << "no type entry started";
 
+  seen.clear();
   keys.Extended(platform::scan::kF1 + 3);  // F4 acts as 4 does
+  keys.Type(" ");
   Pass('3');
   EXPECT_EQ(state.CommandKey, '4');
   EXPECT_TRUE(keys.ScriptDone());
+  ASSERT_EQ(seen.size(), 3u) << "both codes of F4, then the pinout's wait";
+  EXPECT_TRUE(ShowsText(seen[2], "Pinout      : "_cp));
 }
 
 TEST_F(ProducerHandBackTest,
