@@ -1,5 +1,6 @@
 #include "entry/additional_data.h"
 
+#include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
 
@@ -15,8 +16,8 @@ using screen::kWhite;
 constexpr int kTopRow = 4;
 constexpr int kTextColumn = 3;
 constexpr int kFieldWidth = 75;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
+using platform::key::kEnter;
+using platform::key::kEscape;
 
 constexpr std::string_view kKeyHint = "< PRESS KEYBOARD> : E N D ";
 constexpr Bilingual kHeading = {

@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "screen/colours.h"
 #include "screen/kit.h"
 #include "sheets/data_sheet.h"
 #include "sheets/library_info.h"
+#include "sheets/sheet_style.h"
 
 namespace sheets {
 namespace {
-
-using screen::Bilingual;
-using screen::kBlack;
-using screen::kLightGrey;
-using screen::kRed;
-using screen::kWhite;
 
 constexpr int kInteriorLeft = 2, kInteriorRight = 79, kInteriorTop = 2, kInteriorBottom = 24;
 constexpr int kLastPinExamined = 20;

@@ -16,8 +16,8 @@ using entry_testing::FillWithPattern;
 using entry_testing::FramedRow;
 using entry_testing::RecordingConsole;
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEscape = 27;
+using platform::key::kEnter;
+using platform::key::kEscape;
 
 class AdditionalDataTest : public ::testing::Test {
  protected:

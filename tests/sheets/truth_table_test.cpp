@@ -151,22 +151,22 @@ TEST(DrawTruthTable, HeadingsByInputCount) {
 }
 
 TEST(DrawTruthTable, RowsOfTheExcerpts) {
-  SheetFixture f;
-  sheets::DrawTruthTable(f.ui, kX, kY, 3, 5);
-  EXPECT_EQ(f.ui.screen.RowText(kY + 11),
-            RowOf({{kX, "  0   │  1   │  0   │  0   │  1   │  1"_cp}}, false));
-  EXPECT_EQ(f.ui.screen.RowText(kY + 12),
-            RowOf({{kX, "  .   │  .   │  .   │  .   │  .   │  ."_cp}}, false));
-  EXPECT_EQ(f.ui.screen.RowText(kY + 15),
-            RowOf({{kX, "  1   │  1   │  1   │  0   │  1   │  1"_cp}}, false));
-  SheetFixture g;
-  sheets::DrawTruthTable(g.ui, kX, kY, 3, 9);
-  EXPECT_EQ(g.ui.screen.RowText(kY + 2),
-            RowOf({{kX, " 0   .. │ 0  │ 0  │ 0  │ 0  │  1"_cp}}, false));
-  EXPECT_EQ(g.ui.screen.RowText(kY + 13),
-            RowOf({{kX, " .   .. │ .  │ .  │ .  │ .  │  ."_cp}}, false));
-  EXPECT_EQ(g.ui.screen.RowText(kY + 17),
-            RowOf({{kX, " 1   .. │ 1  │ 1  │ 1  │ 1  │  0"_cp}}, false));
+  const struct {
+    int n, row;
+    std::string_view text;
+  } cases[] = {
+      {5, kY + 11, "  0   │  1   │  0   │  0   │  1   │  1"_cp},
+      {5, kY + 12, "  .   │  .   │  .   │  .   │  .   │  ."_cp},
+      {5, kY + 15, "  1   │  1   │  1   │  0   │  1   │  1"_cp},
+      {9, kY + 2, " 0   .. │ 0  │ 0  │ 0  │ 0  │  1"_cp},
+      {9, kY + 13, " .   .. │ .  │ .  │ .  │ .  │  ."_cp},
+      {9, kY + 17, " 1   .. │ 1  │ 1  │ 1  │ 1  │  0"_cp},
+  };
+  for (const auto& c : cases) {
+    SheetFixture f;
+    sheets::DrawTruthTable(f.ui, kX, kY, 3, c.n);
+    EXPECT_EQ(f.ui.screen.RowText(c.row), RowOf({{kX, c.text}}, false)) << c.n << " " << c.row;
+  }
 }
 
 TEST(DrawTruthTable, InverterAndDriverOfOneInput) {
