@@ -11,6 +11,11 @@
 
 namespace pinout {
 
+// Which of the two labelling styles the labels of pins 1..PinCount follow: the last pin
+// whose label shows a style decides; None while no label does.
+enum class LabellingStyle : std::uint8_t { None, SignalKind, Marker };
+LabellingStyle FindLabellingStyle(const store::ComponentRecord& record);
+
 // The labelling example of the dual-in-line pinout.
 void ShowDipLabelHelp(screen::Ui& ui, std::uint8_t& key, const store::ComponentRecord& record);
 // The labelling example of every other pinout.

@@ -108,10 +108,18 @@ void EditLibraryName(screen::Ui& ui, store::Session& session) {
   session.CurrentLibrary = name;
 }
 
-// The blanks that stand where the quotes were are not offered; the quotes come back.
+// The blanks that stand where the quotes were are not offered; the quotes come back. A
+// line that lacked its closing quote (a hand-edited file) ends in its last letter, which
+// stays: only a blank or quote at either end is taken off.
+std::string FunctionTextOf(std::string_view line) {
+  auto isQuoteOrBlank = [](char c) { return c == ' ' || c == '\''; };
+  if (!line.empty() && isQuoteOrBlank(line.front())) line.remove_prefix(1);
+  if (!line.empty() && isQuoteOrBlank(line.back())) line.remove_suffix(1);
+  return std::string(line);
+}
+
 void EditFunctionText(screen::Ui& ui, store::ComponentRecord& record) {
-  const std::string_view line = record.FunctionLine;
-  std::string function(text::Slice(line, 2, static_cast<int>(line.size()) - 1));
+  std::string function = FunctionTextOf(record.FunctionLine);
   std::uint8_t key = 0;
   do {
     key = Edit(ui, kFunctionField, function);

@@ -8,6 +8,7 @@
 #include "screen/main_frame.h"
 #include "screen/map_function_key.h"
 #include "screen/message_boxes.h"
+#include "sheets/comparable_types.h"
 #include "sheets/function_category.h"
 #include "sheets/function_overview.h"
 #include "shell/found_component.h"
@@ -50,7 +51,10 @@ void ShowProducerCommand(screen::Ui& ui, store::Session& session) {
 
 void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
   if (!RequireFoundComponent(ui, session)) return;
-  // Comparable types join here, then the producer screen for the logic and computer libraries.
+  sheets::ShowComparableTypes(ui, session.CurrentLibrary.view(), session.Record, false,
+                              session.GermanText);
+
+  // The producer screen for the logic and computer libraries joins here.
 }
 
 void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "pinout/metal_can_pinout.h"
+#include "pinout/sil_pinout.h"
+#include "pinout/transistor_pinout.h"
+#include "screen/kit.h"
+#include "sheets/sheet_labels.h"
 #include "shell/found_component.h"
 
 namespace shell {
@@ -21,12 +26,60 @@ bool BeginsWithAny(std::string_view package, const std::array<std::string_view, 
   return std::ranges::any_of(prefixes, [package](std::string_view prefix) { return package.starts_with(prefix); });
 }
 
-void ShowPinoutDrawing(screen::Ui&, store::Session&, PinoutDrawing drawing) {
+constexpr int kFirstWindowColumn = 1;
+constexpr int kSecondWindowColumn = 40;
+
+// The first window names the record's first designation; a record that holds none names
+// the line the search matched, never the function line kept after the designations.
+std::string_view FirstCaption(const store::Session& session) {
+  const store::ComponentRecord& record = session.Record;
+  return store::DesignationCount(record) >= 1 ? record.NameLines[1].view()
+                                              : session.MatchedLine.view();
+}
+
+// The record drawn beside the first at column 40, or none: the same record for its second
+// designation, unless its first additional line names a twin; otherwise the twin record
+// of a users' component that the data sheet has shown.
+store::ComponentRecord* SecondRecord(store::Session& session) {
+  const store::ComponentRecord& record = session.Record;
+  if (store::DesignationCount(record) >= 2 &&
+      text::CharAt(record.ExtraLines[1], 1) != sheets::kTwinMark) {
+    return &session.Record;
+  }
+  if (session.CurrentLibrary == "DEVNEU" && session.TwinFound && session.TwinShown)
+    return &session.TwinRecord;
+  return nullptr;
+}
+
+// One or two package windows side by side; any key, read whole, closes those that opened.
+void ShowTransistorWindows(screen::Ui& ui, store::Session& session) {
+  const bool german = session.GermanText;
+  int opened = 0;
+  if (pinout::ShowTransistorPinout(ui, session.Record, FirstCaption(session), false,
+                                   kFirstWindowColumn, german))
+    ++opened;
+  if (store::ComponentRecord* second = SecondRecord(session)) {
+    if (pinout::ShowTransistorPinout(ui, *second, second->NameLines[2], false, kSecondWindowColumn,
+                                     german))
+      ++opened;
+  }
+  if (opened == 0) return;  // nothing to look at, nothing to close
+  screen::WaitForAnyKey(ui);
+  for (; opened > 0; --opened) screen::CloseWindow(ui);
+}
+
+void ShowPinoutDrawing(screen::Ui& ui, store::Session& session, PinoutDrawing drawing) {
   switch (drawing) {
-    case PinoutDrawing::MetalCan:      // ShowMetalCanPinout with the record and MatchedLine
-    case PinoutDrawing::Transistor:    // ShowTransistorPinout, up to two windows
+    case PinoutDrawing::Transistor:
+      ShowTransistorWindows(ui, session);
+      break;
+    case PinoutDrawing::MetalCan:
+      pinout::ShowMetalCanPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
+      break;
     case PinoutDrawing::DualInLine:    // ShowDipPinout with the record and MatchedLine
-    case PinoutDrawing::SingleInLine:  // ShowSilPinout with the record and MatchedLine
+      break;
+    case PinoutDrawing::SingleInLine:
+      pinout::ShowSilPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
       break;
   }
 }

@@ -52,12 +52,13 @@ void ShutDown(screen::Ui& ui) {
 
 }  // namespace
 
-int RunProgram(screen::Ui& ui) {
+int RunProgram(screen::Ui& ui, const PassObserver& beforePass) {
   store::Session session;
   StartUp(ui, session);
   try {
-    while (RunPass(ui, session)) {
-    }
+    do {
+      if (beforePass) beforePass(session);
+    } while (RunPass(ui, session));
   } catch (const platform::InputClosed&) {
     // No key will come again: end as after "E".
   }

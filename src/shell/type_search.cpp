@@ -132,6 +132,7 @@ void TwinLookup(screen::Ui& ui, store::Session& session) {
   store::ComponentRecord& twin = session.TwinRecord;
   // Spells out one-letter pin labels only for a component of the users' library.
   sheets::ExpandPinNames(session.CurrentLibrary, twin, session.GermanText);
+  for (int line = 1; line <= store::kTwinShownLines; ++line) session.OwnExtraLines[line] = record.ExtraLines[line];
   record.ExtraLines[2] = twin.ExtraLines[2];
   record.ExtraLines[3] = twin.ExtraLines[3];
   session.SavedExtraLine1 = record.ExtraLines[1];

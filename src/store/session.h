@@ -8,6 +8,8 @@
 namespace store {
 
 inline constexpr std::string_view kNoKeyLine = "*Leerstring*";
+// The additional lines a twin record shows in place of the component's own.
+inline constexpr int kTwinShownLines = 3;
 
 struct Session {
   ComponentRecord Record;
@@ -32,6 +34,9 @@ struct Session {
   bool TwinFound = false;
   bool TwinShown = false;
   Text<255> SavedExtraLine1;
+  // The component's own additional lines 1..kTwinShownLines while TwinShown: the twin's
+  // lines stand in the record for the view, and an edit must go back to the own ones.
+  Table<ExtraLine, kTwinShownLines> OwnExtraLines;
 };
 
 // Start of the program.

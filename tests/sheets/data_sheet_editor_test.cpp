@@ -233,6 +233,20 @@ TEST(DataSheetEditor, FunctionTextEditedWithEscOrF8AndEmpty) {
   EXPECT_EQ(g.session.Record.FunctionLine, "''");
 }
 
+TEST(DataSheetEditor, AFunctionLineWithoutItsClosingQuoteKeepsItsLastLetter) {
+  for (const char* line : {"'NAND-Gatter", "'NAND-Gatter'"}) {
+    EditorFixture f;
+    LoadRecord(f.session, "TTL", {"7400"}, "", "DIL14", 14);
+    f.session.Record.FunctionLine = line;
+    f.Enter(5);
+    f.Edit();
+    EXPECT_EQ(f.session.Record.FunctionLine, "'NAND-Gatter'") << line;
+    f.Enter(5);
+    f.Edit();
+    EXPECT_EQ(f.session.Record.FunctionLine, "'NAND-Gatter'") << line << ", edited twice";
+  }
+}
+
 // In the key scripts below "~" is the key that closes an error box (any key does).
 struct FieldCase {
   std::string keys;

@@ -121,6 +121,22 @@ TEST_F(CommandTableTest, FunctionSearchNeedsAComponentAndItsMatchedLine) {
   }
 }
 
+TEST_F(CommandTableTest, KeyFiveListsTheComparableTypesOverTheScreenAndPutsItBack) {
+  session.Found = true;
+  session.CurrentLibrary = "ANALOG";
+  session.Record.NameLines[1] = "'LM741'";
+  session.Record.NameLines[2] = "'UA741'";
+  session.Record.NameLines[3] = "'OPERATIONSVERST'";
+  session.Record.NameLineCount = 3;
+  const screen::Screen before = ui.screen;
+  EXPECT_TRUE(RunWithKey('5')) << "the list waited for its closing key";
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], "Pinkompatible Vergleichstypen"));
+  EXPECT_TRUE(ShowsText(screens[0], "'LM741'             'UA741'"));
+  EXPECT_EQ(ui.screen.Image().cells, before.Image().cells);
+  EXPECT_EQ(session.Record.NameLines[2], "'UA741'");
+}
+
 TEST_F(CommandTableTest, EditOfANewComponentGoesToTheNewComponentLibrary) {
   session.Record.EntryText = "BC999";
   session.CurrentLibrary = "SEMI";

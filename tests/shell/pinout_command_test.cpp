@@ -4,13 +4,17 @@
 
 #include <vector>
 
+#include "platform/console.h"
 #include "program_run.h"
+#include "screen/kit.h"
 #include "screen/text.h"
+#include "sheets/sheet_fixture.h"
 #include "support/scripted_console.h"
 
 namespace {
 
 using shell::PinoutDrawing;
+using shell_testing::SameCells;
 using shell_testing::ShowsText;
 
 struct PackageCase {
@@ -85,6 +89,119 @@ TEST(ShowPinoutCommandTest, APackageOfNoGroupShowsNothing) {
   shell::ShowPinoutCommand(ui, session);
   EXPECT_EQ(console.KeysLeft(), 1u);
   EXPECT_EQ(ui.screen.Image().cells, before.Image().cells);
+}
+
+// Key 4 on a transistor: what the screen showed while the key was awaited.
+struct TransistorKey : sheets_testing::SheetFixture {
+  std::vector<screen::Screen> shown;
+  std::vector<int> windowsOpen;
+
+  TransistorKey() {
+    sheets_testing::LoadRecord(session, "SEMI", {"BC547", "BC548"}, "NPN-TRANSISTOR SI", "TO-92", 3);
+    console.onRead = [this] {
+      shown.push_back(ui.screen);
+      windowsOpen.push_back(ui.Windows.count);
+    };
+  }
+  ~TransistorKey() {
+    EXPECT_EQ(ui.screen.StrayWrites(), 0);
+    EXPECT_EQ(ui.screen.Scrolls(), 0);
+  }
+  // Columns from..to of a row of the screen shown at the first key read, without the
+  // blanks at its end.
+  std::string Cells(int row, int from, int to) const {
+    std::string cells = platform::Cp437ToUtf8(text::Slice(shown.front().RowCp437(row), from, to));
+    return cells.erase(cells.find_last_not_of(' ') + 1);
+  }
+  // Runs key 4 and checks that it left the screen as it found it.
+  void Run() {
+    const screen::Screen before = ui.screen;
+    shell::ShowPinoutCommand(ui, session);
+    EXPECT_TRUE(SameCells(ui.screen, before)) << "the windows were closed";
+    EXPECT_EQ(ui.Windows.count, 0);
+  }
+};
+
+TEST(ShowPinoutCommandTest, ATransistorWithTwoDesignationsShowsTwoWindowsSideBySide) {
+  TransistorKey f;
+  f.console.Type("x");
+  f.Run();
+  ASSERT_EQ(f.windowsOpen, (std::vector<int>{2}));
+  EXPECT_EQ(f.Cells(9, 11, 21), "BC547");
+  EXPECT_EQ(f.Cells(9, 50, 60), "BC548");
+  EXPECT_EQ(f.Cells(9, 62, 72), "CASE: TO-92");
+  EXPECT_EQ(f.Cells(5, 1, 1), "╔");
+  EXPECT_EQ(f.Cells(10, 39, 40), "k║") << "the second window's frame covers the first's right edge";
+  EXPECT_EQ(f.Cells(10, 41, 41), "");
+  EXPECT_EQ(f.Cells(25, 41, 68), " < PRESS KEYBOARD> :  E N D");
+}
+
+TEST(ShowPinoutCommandTest, ATwinMarkKeepsTheSecondDesignationOutOfASecondWindow) {
+  TransistorKey f;
+  f.session.Record.ExtraLines[1] = "▒ BC548 im DEVNEU1"_cp;
+  f.console.Type("x");
+  f.Run();
+  ASSERT_EQ(f.windowsOpen, (std::vector<int>{1}));
+  EXPECT_EQ(f.Cells(9, 42, 80), "");
+}
+
+TEST(ShowPinoutCommandTest, AShownTwinOfAUsersComponentGetsTheSecondWindow) {
+  for (bool twinShown : {true, false}) {
+    TransistorKey f;
+    sheets_testing::LoadRecord(f.session, "DEVNEU", {"BC547"}, "NPN-TRANSISTOR SI", "TO-92", 3);
+    store::ComponentRecord& twin = f.session.TwinRecord;
+    twin.NameLines[1] = "'BC547'";
+    twin.NameLines[2] = "'BC547B'";
+    twin.NameLineCount = 3;
+    twin.Package = "TO-126";
+    twin.PinCount = 3;
+    twin.PinLabels[1] = "E";
+    f.session.TwinFound = true;
+    f.session.TwinShown = twinShown;
+    f.console.Type("x");
+    f.Run();
+    if (!twinShown) {
+      EXPECT_EQ(f.windowsOpen, (std::vector<int>{1})) << "a twin that was not shown";
+      continue;
+    }
+    ASSERT_EQ(f.windowsOpen, (std::vector<int>{2}));
+    EXPECT_EQ(f.Cells(13, 50, 80), "BC547B     │ CASE: TO-126     ║");
+    EXPECT_EQ(f.Cells(21, 47, 60), "Pin 1: E");
+  }
+}
+
+TEST(ShowPinoutCommandTest, ARecordWithoutDesignationLinesIsCaptionedByTheMatchedLine) {
+  TransistorKey f;
+  store::ComponentRecord& record = f.session.Record;
+  record.NameLines[1] = "'NPN-TRANSISTOR SI'";  // the function line's short copy
+  record.NameLineCount = 1;
+  f.session.MatchedLine = "'BC547'";
+  f.console.Type("x");
+  f.Run();
+  ASSERT_EQ(f.windowsOpen, (std::vector<int>{1}));
+  EXPECT_EQ(f.Cells(9, 11, 22), "BC547      │");
+}
+
+TEST(ShowPinoutCommandTest, AnExtendedKeyThatClosesTheWindowsIsReadWhole) {
+  TransistorKey f;
+  f.console.Extended(platform::scan::kDown);
+  f.console.Type("n");
+  f.Run();
+  EXPECT_EQ(f.console.KeysLeft(), 1u);
+}
+
+TEST(ShowPinoutCommandTest, WindowsThatCannotOpenAreNotClosed) {
+  for (int free : {0, 1}) {
+    TransistorKey f;
+    for (int i = 0; i < screen::WindowStack::kCapacity - free; ++i)
+      ASSERT_EQ(screen::OpenWindow(f.ui, screen::SingleFrame, 0x07, 0x07, 70, 1 + i, 80, 1 + i), 0);
+    const screen::Screen before = f.ui.screen;
+    f.console.Type("x");
+    shell::ShowPinoutCommand(f.ui, f.session);
+    EXPECT_EQ(f.ui.Windows.count, screen::WindowStack::kCapacity - free) << "the caller's windows stay";
+    EXPECT_TRUE(SameCells(f.ui.screen, before));
+    EXPECT_EQ(f.console.KeysLeft(), free == 0 ? 1u : 0u) << "a key only while a window stands";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,149 @@
+#include "pinout/transistor_pinout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "pinout/label_help.h"
+#include "pinout/transistor_drawings.h"
+#include "screen/colours.h"
+#include "screen/kit.h"
+#include "sheets/data_sheet.h"
+
+namespace pinout {
+
+namespace {
+
+namespace key = platform::key;
+using screen::Bilingual;
+using screen::kBlack;
+using screen::kGreen;
+using screen::kLightGrey;
+using screen::kWhite;
+
+constexpr int kTopRow = 5;
+constexpr int kBottomRow = 25;
+constexpr int kHeadingRow = 6;
+// The window spans columns L to L + 40.
+constexpr int kRightOffset = 40;
+// Pin line k: "   Pin k: " from L + 4, the label from L + 14.
+constexpr int kLabelOffset = 14;
+constexpr int kLabelWidth = 25;
+
+constexpr Bilingual kPackageLabel = {"Gehäuse: "_cp, "CASE: "_cp};
+constexpr std::string_view kInfoHint = " <F8>:  I N F O ";
+constexpr std::string_view kEndHint = " < PRESS KEYBOARD> :  E N D ";
+
+// Writes what fits up to the window's inner right edge: a package text from a file may
+// be of any length, and must neither cross the frame nor run into the next window.
+void WriteInside(screen::Ui& ui, int left, std::string_view text) {
+  const int room = std::max(0, left + kInnerWidth - ui.screen.CursorColumn() + 1);
+  ui.screen.Write(
+      text.substr(0, std::min<std::size_t>(text.size(), static_cast<std::size_t>(room))));
+}
+
+struct Caption {
+  std::string designation;
+  std::string_view package;
+  bool german;
+};
+
+void DrawLine(screen::Ui& ui, int left, const DrawingLine& line, const Caption& caption) {
+  ui.screen.GotoXY(left + line.offset, line.row);
+  WriteInside(ui, left, line.text.In(caption.german));
+  if (line.designation) {
+    WriteInside(ui, left, caption.designation);
+    WriteInside(ui, left, line.afterDesignation);
+  }
+  if (line.packageLabel) {
+    WriteInside(ui, left, kPackageLabel.In(caption.german));
+    WriteInside(ui, left, caption.package);
+  }
+}
+
+int PinRow(const TransistorDrawing& drawing, int pin) {
+  return drawing.firstPinRow + pin - 1;
+}
+
+void DrawPinLine(screen::Ui& ui, int left, int row, int pin, std::string_view label) {
+  ui.screen.GotoXY(left + kDrawingOffset, row);
+  WriteInside(ui, left, "   Pin ");
+  ui.screen.WriteChar(static_cast<std::uint8_t>('0' + pin));
+  WriteInside(ui, left, ": ");
+  WriteInside(ui, left, label);
+}
+
+void DrawPackage(screen::Ui& ui, int left, const TransistorDrawing& drawing,
+                 const store::ComponentRecord& record, const Caption& caption) {
+  ui.screen.SetColours(kWhite, kGreen);
+  ui.screen.GotoXY(left + kHeadingOffset, kHeadingRow);
+  ui.screen.Write(drawing.heading.In(caption.german));
+  ui.screen.SetColours(kWhite, kBlack);
+  for (const DrawingLine& line : drawing.lines) {
+    if (line.onlyWithPins == 0 || line.onlyWithPins == record.PinCount)
+      DrawLine(ui, left, line, caption);
+  }
+  for (int pin = 1; pin <= PinLinesShown(drawing, record.PinCount); ++pin) {
+    DrawPinLine(ui, left, PinRow(drawing, pin), pin, record.PinLabels[pin]);
+  }
+}
+
+// One help screen; false when it was closed with Esc. An extended key is read whole.
+template <typename ShowHelp>
+bool HelpGoesOn(screen::Ui& ui, ShowHelp show) {
+  std::uint8_t closingKey = key::kCtrlC;  // stays when the help window cannot open
+  show(closingKey);
+  if (closingKey == key::kExtended) screen::ReadKeyCode(ui);
+  return closingKey != key::kEscape;
+}
+
+void ShowHelpScreens(screen::Ui& ui, const store::ComponentRecord& record) {
+  if (!HelpGoesOn(ui, [&](std::uint8_t& k) { ShowLabelHelp(ui, k, record); })) return;
+  if (!HelpGoesOn(ui, [&](std::uint8_t& k) { ShowSignalKindHelp(ui, k); })) return;
+  HelpGoesOn(ui, [&](std::uint8_t& k) { ShowSignalNameHelp(ui, k); });
+}
+
+// Fields stand on the pin lines the drawing shows, over the labels they edit, and only
+// for pins the component has. Labels of pins without a line are left as they are.
+void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing,
+                   store::ComponentRecord& record) {
+  const int fields =
+      std::min(PinLinesShown(drawing, record.PinCount), store::PinLabelsInUse(record));
+  for (int pin = 1; pin <= fields; ++pin) {
+    // F8 (code 3) shows the help and edits the same label again; Enter or Esc go on.
+    while (screen::EditField(ui, left + kLabelOffset, PinRow(drawing, pin), kLabelWidth,
+                             record.PinLabels[pin], screen::MakeColour(kBlack, kLightGrey),
+                             true) == key::kCtrlC) {
+      ShowHelpScreens(ui, record);
+    }
+  }
+}
+
+}  // namespace
+
+bool ShowTransistorPinout(screen::Ui& ui, store::ComponentRecord& record,
+                          std::string_view captionLine, bool editMode, int leftColumn,
+                          bool german) {
+  if (screen::OpenWindow(ui, screen::DoubleFrame, screen::MakeColour(kLightGrey, kBlack),
+                         screen::MakeColour(kWhite, kGreen), leftColumn, kTopRow,
+                         leftColumn + kRightOffset, kBottomRow) != screen::kWindowOpened) {
+    return false;
+  }
+  const TransistorDrawing* drawing = FindTransistorDrawing(record.Package, record.PinCount);
+  if (drawing != nullptr) {
+    DrawPackage(ui, leftColumn, *drawing, record,
+                {sheets::ExtractDesignation(captionLine), record.Package, german});
+  }
+
+  ui.screen.SetColours(kBlack, kLightGrey);
+  ui.screen.GotoXY(leftColumn + 1, kBottomRow);
+  ui.screen.Write(kInfoHint);
+  if (!editMode) {
+    ui.screen.GotoXY(leftColumn + 1, kBottomRow);
+    ui.screen.Write(kEndHint);
+  }
+  ui.screen.SetColours(kWhite, kBlack);
+  if (editMode && drawing != nullptr) EditPinLabels(ui, leftColumn, *drawing, record);
+  return true;
+}
+
+}  // namespace pinout
