@@ -37,10 +37,16 @@ row23="║$(printf '%51s' '')       1   │  1   │  0$(printf '%5s' '')║"
 [ "$(sed -n 23p <<<"$screen")" = "$row23" ] \
   || { show_screen book; fail "the truth table's last row is not at column 53 of row 23"; }
 
-# "4" closes the overview and goes on as the pinout command; the main screen is back.
+# "4" closes the overview and goes on as the pinout command: the DIP pinout, once it is
+# there, waits for a key of its own; then the main screen is back.
 send_keys book 4
 wait_for_text_gone book "FUNCTION OF THE IC"
 wait_for_settled_screen book
+if screen_has book "Pinout      : 7400"; then
+  send_keys book x
+  wait_for_text_gone book "Pinout      : 7400"
+  wait_for_settled_screen book
+fi
 [ "$(capture book)" = "$main" ] || { show_screen book; fail "the main screen did not come back"; }
 
 send_keys book E
