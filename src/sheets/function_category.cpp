@@ -126,14 +126,6 @@ bool HasAdditionalData(const store::ComponentRecord& record) {
   return false;
 }
 
-std::int16_t CategoryOf(const store::ComponentRecord& record) {
-  std::int16_t category = 0;
-  for (const Category& entry : kCategories) {
-    if (FunctionBeginsWith(record, entry.keyword)) category = entry.number;
-  }
-  return category;
-}
-
 void WriteHintBar(screen::Ui& ui, bool german) {
   ui.screen.GotoXY(1, kHintRow);
   ui.screen.SetColours(kBlack, kLightGrey);
@@ -143,6 +135,14 @@ void WriteHintBar(screen::Ui& ui, bool german) {
 }
 
 }  // namespace
+
+std::int16_t FunctionCategoryOf(const store::ComponentRecord& record) {
+  std::int16_t category = 0;
+  for (const Category& entry : kCategories) {
+    if (FunctionBeginsWith(record, entry.keyword)) category = entry.number;
+  }
+  return category;
+}
 
 void DescribeFunctionCategory(screen::Ui& ui, store::Session& session) {
   store::ComponentRecord& record = session.Record;
@@ -155,7 +155,7 @@ void DescribeFunctionCategory(screen::Ui& ui, store::Session& session) {
     screen::ColoursNormal(ui);
   }
 
-  session.FunctionCategory = CategoryOf(record);
+  session.FunctionCategory = FunctionCategoryOf(record);
   if (session.Found && session.FunctionCategory != 0 && !userLibrary) {
     WriteHintBar(ui, session.GermanText);
     screen::ColoursNormal(ui);

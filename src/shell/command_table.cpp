@@ -4,10 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "entry/additional_data.h"
 #include "entry/direct_type_entry.h"
 #include "screen/main_frame.h"
+#include "screen/map_function_key.h"
 #include "screen/message_boxes.h"
 #include "sheets/comparable_types.h"
+#include "sheets/function_category.h"
+#include "sheets/function_overview.h"
 #include "sheets/producer.h"
 #include "sheets/type_list.h"
 #include "shell/found_component.h"
@@ -68,8 +72,13 @@ void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
 
 void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {
   if (session.CurrentLibrary == kNewComponentLibrary) return;
-  // The additional-data screen joins here when Found, the truth table after the check.
-  RequireFoundComponent(ui, session);
+  if (session.Found) entry::ShowAdditionalData(ui, session.Record, false, session.GermanText);
+  if (!RequireFoundComponent(ui, session)) return;
+  // An edit may have changed the function line since the category was last set.
+  session.FunctionCategory = sheets::FunctionCategoryOf(session.Record);
+  sheets::ShowFunctionOverview(ui, session.Record, session.MatchedLine, session.FunctionCategory,
+                               session.CommandKey, session.GermanText);
+  session.CommandKey = screen::MapFunctionKey(ui, session.CommandKey);
 }
 
 void SearchSimilarFunction(screen::Ui& ui, store::Session& session) {

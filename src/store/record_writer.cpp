@@ -71,6 +71,15 @@ void WritePins(std::string& out, const ComponentRecord& record) {
   for (int pin = 1; pin <= pins; ++pin) WritePinLabel(out, record.PinLabels[pin]);
 }
 
+// Each additional line keeps its place when read back (line 1 carries the packed values
+// of a user component): an empty line before the last filled one is written as a lone
+// mark, which reads back as an empty line. Empty lines after the last filled one are left out.
+void WriteExtraLines(std::string& out, const ComponentRecord& record) {
+  int last = kStoredExtraLines;
+  while (last >= 1 && record.ExtraLines[last].empty()) --last;
+  for (int i = 1; i <= last; ++i) WriteLine(out, '&', record.ExtraLines[i]);
+}
+
 }  // namespace
 
 void WriteRecord(std::string& out, const ComponentRecord& record) {
@@ -89,9 +98,7 @@ void WriteRecord(std::string& out, const ComponentRecord& record) {
   }
   WriteLine(out, '$', " " + std::to_string(WrittenPartsCount(record)));
   WriteLine(out, '%', record.Package);
-  for (int i = 1; i <= kStoredExtraLines; ++i) {
-    if (!record.ExtraLines[i].empty()) WriteLine(out, '&', record.ExtraLines[i]);
-  }
+  WriteExtraLines(out, record);
   WritePins(out, record);
 }
 

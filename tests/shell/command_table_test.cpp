@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/console.h"
 #include "program_run.h"
 #include "screen/main_frame.h"
 #include "screen/text.h"
@@ -55,9 +56,47 @@ TEST_F(CommandTableTest, KeyZeroElsewhereWithoutAComponentShowsError3) {
   EXPECT_TRUE(ShowsText(screens[0], kNoComponent));
 }
 
-TEST_F(CommandTableTest, KeyZeroWithAComponentShowsNoError) {
+// A component without a gate function: its additional data, then no overview.
+TEST_F(CommandTableTest, KeyZeroWithAComponentShowsItsAdditionalDataAndNoError) {
   session.Found = true;
-  EXPECT_FALSE(RunWithKey('0'));
+  session.Record.FunctionLine = "'SPEICHER'";
+  EXPECT_TRUE(RunWithKey('0'));
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], " Informationen zu dem gewählten Bauteil :"_cp));
+  EXPECT_FALSE(ShowsText(screens[0], kNoComponent));
+}
+
+// A single NAND whose category was set before an edit turned it into an inverter.
+struct OverviewCommandTest : CommandTableTest {
+  OverviewCommandTest() {
+    session.Found = true;
+    session.CurrentLibrary = "TTL";
+    session.MatchedLine = "'7404X'";
+    session.Record.FunctionLine = "'INVERTER'";
+    session.FunctionCategory = 3;
+    session.Record.PinCount = 2;
+    session.Record.PinLabels[1] = "INPUT 'A'";
+    session.Record.PinLabels[2] = "OUTPUT 'Y'";
+  }
+};
+
+TEST_F(OverviewCommandTest, TheOverviewFollowsTheAdditionalDataWithTheCategoryOfTheRecordShown) {
+  console.Type("4");
+  EXPECT_TRUE(RunWithKey('0'));
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_TRUE(ShowsText(screens[1], "Funktionsübersicht des IC`s"_cp));
+  EXPECT_TRUE(ShowsText(screens[1], "    In │    1 │  Out"_cp));
+  EXPECT_TRUE(ShowsText(screens[1], "        1   │  0"_cp));
+  EXPECT_EQ(session.FunctionCategory, 1);
+  EXPECT_EQ(session.CommandKey, '4');
+}
+
+// Right closes the overview as "M": the manual viewer row below runs in the same pass.
+TEST_F(OverviewCommandTest, AnExtendedClosingKeyActsAsItsCommand) {
+  console.Extended(platform::scan::kRight);
+  RunWithKey('0');
+  EXPECT_EQ(session.CommandKey, 'M');
+  EXPECT_EQ(console.runs.size(), 1u);
 }
 
 struct FunctionSearchCase {

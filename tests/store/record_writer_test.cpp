@@ -143,6 +143,27 @@ TEST(WriteRecord, MorePinsThanTheTableWritesTheCountAndTheLabelsItHas) {
             "-3");
 }
 
+// An empty additional line before a filled one is written as a lone mark, which reads back
+// as an empty line in its own place; empty lines after the last filled one are left out.
+TEST(WriteRecord, AdditionalLinesKeepTheirPlacesAcrossASave) {
+  ComponentRecord record = SmallRecord();
+  record.ExtraLines[1] = "";
+  record.ExtraLines[2] = "two";
+  record.ExtraLines[4] = "four";
+  record.ExtraLines[5] = " ";
+  const auto lines = WrittenLines(record);
+  const std::vector<std::string> extra(lines.begin() + 4, lines.begin() + 9);
+  EXPECT_EQ(extra, (std::vector<std::string>{"&", "&two", "&", "&four", "& "}));
+  EXPECT_EQ(lines.at(9), "#3");
+
+  const ComponentRecord back = ReadLines(lines);
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(back.ExtraLines[i], record.ExtraLines[i]) << i;
+  EXPECT_EQ(WrittenLines(back), lines);
+
+  record.ExtraLines.Fill(1, 8, store::ExtraLine{});
+  EXPECT_EQ(WrittenLines(record).at(4), "#3");
+}
+
 // Reading any record in the writer's layout and writing it again gives the same lines.
 TEST(WriteRecord, RecordsInTheWritersLayoutComeBackLineForLine) {
   const std::vector<std::vector<std::string>> records{

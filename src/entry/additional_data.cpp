@@ -1,0 +1,72 @@
+#include "entry/additional_data.h"
+
+#include "platform/console.h"
+#include "screen/colours.h"
+#include "screen/kit.h"
+
+namespace entry {
+namespace {
+
+using screen::Bilingual;
+using screen::kBlack;
+using screen::kLightGrey;
+using screen::kRed;
+using screen::kWhite;
+
+constexpr int kTopRow = 4;
+constexpr int kTextColumn = 3;
+constexpr int kFieldWidth = 75;
+using platform::key::kEnter;
+using platform::key::kEscape;
+
+constexpr std::string_view kKeyHint = "< PRESS KEYBOARD> : E N D ";
+constexpr Bilingual kHeading = {
+    " Informationen zu dem gewählten Bauteil :                                 "_cp,
+    " INFORMTIONS OF THE SEMICONDUCTOR :                                       "};
+
+int RowOf(int line) {
+  return kTopRow + 2 + line;
+}
+
+// Enter goes on with the next line, Esc ends the editing; any other end (F8) opens the
+// same line again. A field that cannot be drawn ends the editing rather than loop.
+void EditStoredLines(screen::Ui& ui, store::ComponentRecord& record) {
+  for (int line = 1; line <= store::kStoredExtraLines; ++line) {
+    std::uint8_t key = 0;
+    do {
+      key = screen::EditField(ui, kTextColumn, RowOf(line), kFieldWidth, record.ExtraLines[line],
+                              screen::MakeColour(kBlack, kLightGrey), true);
+    } while (key != kEnter && key != kEscape && key != 0);
+    if (key != kEnter) return;
+  }
+}
+
+}  // namespace
+
+void ShowAdditionalData(screen::Ui& ui, store::ComponentRecord& record, bool editMode,
+                        bool german) {
+  if (screen::OpenWindow(ui, screen::DoubleFrame, screen::MakeColour(kLightGrey, kBlack),
+                         screen::MakeColour(kWhite, kRed), 1, kTopRow, 80,
+                         25) != screen::kWindowOpened)
+    return;
+  screen::ColoursInverse(ui);
+  ui.screen.GotoXY(2, 25);
+  ui.screen.Write(kKeyHint);
+  screen::ColoursBright(ui);
+  ui.screen.GotoXY(2, kTopRow + 1);
+  ui.screen.Write(kHeading.In(german));
+  // Each byte of a line is one cell, control bytes included.
+  for (int line = 1; line <= store::kExtraLineCapacity; ++line) {
+    ui.screen.GotoXY(kTextColumn, RowOf(line));
+    ui.screen.Write(record.ExtraLines[line]);
+  }
+  if (editMode) {
+    EditStoredLines(ui, record);
+  } else {
+    screen::WaitForAnyKey(ui);
+  }
+  screen::CloseWindow(ui);
+  screen::ColoursNormal(ui);
+}
+
+}  // namespace entry

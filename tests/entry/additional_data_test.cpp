@@ -1,0 +1,140 @@
+#include "entry/additional_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry/screen_recorder.h"
+#include "platform/console.h"
+#include "platform/cp437.h"
+#include "screen/text.h"
+#include "store/component_record.h"
+
+namespace {
+
+using entry_testing::FillWithPattern;
+using entry_testing::FramedRow;
+using entry_testing::RecordingConsole;
+
+using platform::key::kEnter;
+using platform::key::kEscape;
+
+class AdditionalDataTest : public ::testing::Test {
+ protected:
+  AdditionalDataTest() {
+    console.Watch(ui.screen);
+    FillWithPattern(ui.screen);
+    for (int i = 1; i <= 16; ++i) record.ExtraLines[i] = "line " + std::to_string(i);
+    kept = record;
+  }
+
+  void Show(bool editMode, bool german = false) {
+    const screen::Screen before = ui.screen;
+    entry::ShowAdditionalData(ui, record, editMode, german);
+    entry_testing::ExpectScreenRestored(ui, before);
+    EXPECT_EQ(ui.screen.StrayWrites(), 0);
+    EXPECT_EQ(ui.screen.Scrolls(), 0);
+  }
+
+  std::string Line(int i) const { return std::string(record.ExtraLines[i].view()); }
+  void ExpectKept(int from, int to) const {
+    for (int i = from; i <= to; ++i)
+      EXPECT_EQ(record.ExtraLines[i], kept.ExtraLines[i]) << "line " << i;
+  }
+
+  RecordingConsole console;
+  screen::Ui ui{console};
+  store::ComponentRecord record;
+  store::ComponentRecord kept;
+};
+
+TEST_F(AdditionalDataTest, ViewingShowsAllSixteenLinesAndClosesOnAKey) {
+  record.ExtraLines[5] = "";
+  kept = record;
+  console.Type("x");
+  Show(false);
+  ASSERT_EQ(console.seen.size(), 1u);
+  const screen::Screen& shown = console.seen[0];
+  std::string horizontal;
+  for (int i = 0; i < 78; ++i) horizontal += "═";
+  EXPECT_EQ(shown.RowText(4), "╔" + horizontal + "╗");
+  EXPECT_EQ(shown.RowText(5), FramedRow(80, 2, " INFORMTIONS OF THE SEMICONDUCTOR :"));
+  EXPECT_EQ(shown.RowText(6), FramedRow(80, 2, ""));
+  for (int i = 1; i <= 16; ++i) {
+    EXPECT_EQ(shown.RowText(6 + i), FramedRow(80, 3, i == 5 ? "" : "line " + std::to_string(i)))
+        << i;
+  }
+  EXPECT_EQ(shown.RowText(23), FramedRow(80, 2, ""));
+  EXPECT_EQ(shown.RowText(25).substr(0, 3 + 26), "╚< PRESS KEYBOARD> : E N D ");
+  EXPECT_EQ(shown.Attribute(2, 25), 0x70);
+  EXPECT_EQ(shown.Attribute(1, 4), 0x4F);
+  EXPECT_EQ(shown.Attribute(3, 7), 0x0F);
+  EXPECT_EQ(shown.Attribute(40, 7), 0x07);
+  EXPECT_EQ(shown.RowText(3), ui.screen.RowText(3));  // rows above the window stay
+  ExpectKept(1, 16);
+}
+
+TEST_F(AdditionalDataTest, GermanHeading) {
+  console.Type("x");
+  Show(false, true);
+  EXPECT_EQ(console.seen.at(0).RowText(5),
+            FramedRow(80, 2, " Informationen zu dem gewählten Bauteil :"));
+}
+
+// A cursor key closes the screen with both its codes, so its scan code cannot act later.
+TEST_F(AdditionalDataTest, ViewingReadsAnExtendedKeyWhole) {
+  console.Extended(platform::scan::kRight);
+  console.Type("n");
+  Show(false);
+  EXPECT_EQ(console.KeysLeft(), 1u);
+}
+
+TEST_F(AdditionalDataTest, ControlBytesAreOneGlyphEach) {
+  const std::string hostile = "\t\x1b\r\n\x07\x08\x1a|";
+  record.ExtraLines[1] = hostile;
+  record.ExtraLines[16] = std::string(75, '\n');
+  console.Type("x");
+  Show(false);
+  const screen::Screen& shown = console.seen.at(0);
+  EXPECT_EQ(shown.RowCp437(7).substr(2, hostile.size()), hostile);
+  EXPECT_EQ(shown.RowCp437(8).substr(2, 6), "line 2");
+  EXPECT_EQ(shown.RowCp437(22).substr(2, 75), std::string(75, '\n'));
+  EXPECT_EQ(shown.RowCp437(22).back(), static_cast<char>(186));
+}
+
+TEST_F(AdditionalDataTest, EnterEightTimesChangesNothing) {
+  for (int i = 0; i < 8; ++i) console.Key(kEnter);
+  console.Type("z");  // a ninth field would take it
+  Show(true);
+  EXPECT_EQ(console.KeysLeft(), 1u);
+  ExpectKept(1, 16);
+  // Each field stood on its own line, lines 9..16 never had one.
+  ASSERT_EQ(console.seen.size(), 8u);
+  for (int i = 1; i <= 8; ++i)
+    EXPECT_EQ(console.seen[static_cast<std::size_t>(i - 1)].Attribute(3, 6 + i), 0x70) << i;
+}
+
+TEST_F(AdditionalDataTest, ANewLineThreeAndEscKeepsTheRest) {
+  console.Key(kEnter);
+  console.Key(kEnter);
+  console.Type("Neu");
+  console.Key(kEscape);
+  console.Type("z");
+  Show(true);
+  EXPECT_EQ(Line(3), "Neu");
+  ExpectKept(1, 2);
+  ExpectKept(4, 16);
+  EXPECT_EQ(console.KeysLeft(), 1u);
+}
+
+TEST_F(AdditionalDataTest, F8OpensTheSameLineAgain) {
+  console.Extended(platform::scan::kF8);
+  console.Type("a");
+  for (int i = 0; i < 8; ++i) console.Key(kEnter);
+  Show(true);
+  EXPECT_EQ(Line(1), "a");
+  ExpectKept(2, 16);
+  EXPECT_TRUE(console.ScriptDone());
+}
+
+}  // namespace
