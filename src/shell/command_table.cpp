@@ -14,6 +14,7 @@
 #include "sheets/function_overview.h"
 #include "sheets/producer.h"
 #include "sheets/type_list.h"
+#include "shell/edit_dialogue.h"
 #include "shell/found_component.h"
 #include "shell/function_search.h"
 #include "shell/intro_page.h"
@@ -124,7 +125,7 @@ void RunEditCommand(screen::Ui& ui, store::Session& session) {
   }
   if (!session.Found) session.CurrentLibrary = kNewComponentLibrary;
   session.EditActive = true;
-  // The edit dialogue joins here.
+  RunEditDialogue(ui, session);
 }
 
 }  // namespace shell

@@ -1,0 +1,152 @@
+#include "shell/edit_dialogue.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "entry/additional_data.h"
+#include "entry/prompts.h"
+#include "platform/console.h"
+#include "pinout/dip_pinout.h"
+#include "pinout/metal_can_pinout.h"
+#include "pinout/sil_pinout.h"
+#include "pinout/transistor_pinout.h"
+#include "screen/colours.h"
+#include "screen/kit.h"
+#include "screen/main_frame.h"
+#include "screen/text.h"
+#include "sheets/comparable_types.h"
+#include "sheets/data_sheet.h"
+#include "sheets/library_info.h"
+#include "shell/pinout_command.h"
+#include "store/save_component.h"
+
+namespace shell {
+namespace {
+
+using screen::Bilingual;
+using namespace std::string_view_literals;
+
+constexpr std::array kMasterLibraries = {"ANALOG"sv, "CMOS"sv, "TTL"sv,      "SEMI"sv,
+                                         "INTEL"sv,  "ZILOG"sv, "MOTOROLA"sv, "ROCKWELL"sv};
+constexpr int kTransistorEditorColumn = 1;
+
+constexpr Bilingual kNewComponentQuestion{"Soll ein neues Bauteil eingegeben werden ?",
+                                          "Is this a new type to store ?"};
+constexpr Bilingual kComparableTypesQuestion{"Sollen die Vergleichstypen geändert werden ?"_cp,
+                                             "Editing function for the comparable types ?"};
+constexpr Bilingual kPinoutQuestion{"Soll die Pinbelegung geändert werden ?"_cp,
+                                    "Editing function for the pinout ?"};
+constexpr Bilingual kAdditionalDataQuestion{"Sollen die Zusatzdaten geändert werden ?"_cp,
+                                            "Editing function for the optional datas ?"};
+constexpr Bilingual kSaveQuestion{"Sollen die Daten abgespeichert werden ?",
+                                  "Save the new data on the disk ?"};
+constexpr Bilingual kRestartQuestion{"Soll der Änderungsvorgang neu gestartet werden ?"_cp,
+                                     "New start of the complete editing functions ?"};
+
+bool IsMasterLibrary(std::string_view library) {
+  return std::ranges::find(kMasterLibraries, library) != kMasterLibraries.end();
+}
+
+// A yes/no question: only J or Y means yes. An extended key is read whole and means no,
+// so its scan code can never answer the next question.
+bool AskYes(screen::Ui& ui, const store::Session& session, std::string_view question) {
+  const char answer = entry::AskQuestion(ui, session.GermanText, question);
+  if (static_cast<std::uint8_t>(answer) == platform::key::kExtended) screen::ReadKeyCode(ui);
+  return answer == 'J' || answer == 'Y';
+}
+
+bool AskYes(screen::Ui& ui, const store::Session& session, const Bilingual& question) {
+  return AskYes(ui, session, question.In(session.GermanText));
+}
+
+std::string MasterFileQuestion(const store::Session& session) {
+  const std::string_view library = session.CurrentLibrary;
+  if (session.GermanText)
+    return "Achtung Stammdatei! " + std::string(library) + std::string(" - Daten wirklich ändern ?"_cp);
+  return "MAIN FILE! " + std::string(library) + " - data`s edit? ";
+}
+
+// The twin lookup shows a twin's additional lines in place of the component's own lines
+// 1 to 3. The dialogue edits and saves the component's own lines, its twin link among them.
+void TakeBackOwnLines(store::Session& session) {
+  if (!session.TwinShown) return;
+  for (int line = 1; line <= store::kTwinShownLines; ++line)
+    session.Record.ExtraLines[line] = session.OwnExtraLines[line];
+  session.TwinShown = false;
+}
+
+void EditPinout(screen::Ui& ui, store::Session& session) {
+  store::ComponentRecord& record = session.Record;
+  const std::string_view matchedLine = session.MatchedLine;
+  const bool german = session.GermanText;
+  for (PinoutDrawing drawing : ChoosePinoutDrawings(record.Package)) {
+    switch (drawing) {
+      case PinoutDrawing::MetalCan:
+        pinout::ShowMetalCanPinout(ui, record, matchedLine, true, german);
+        break;
+      case PinoutDrawing::Transistor:
+        if (pinout::ShowTransistorPinout(ui, record, matchedLine, true, kTransistorEditorColumn, german))
+          screen::CloseWindow(ui);
+        break;
+      case PinoutDrawing::DualInLine:
+        pinout::ShowDipPinout(ui, record, matchedLine, true, german);
+        break;
+      case PinoutDrawing::SingleInLine:
+        pinout::ShowSilPinout(ui, record, matchedLine, true, german);
+        break;
+    }
+  }
+}
+
+// One round of the sections; false when the user refused to change a master library.
+bool EditSections(screen::Ui& ui, store::Session& session) {
+  if (IsMasterLibrary(session.CurrentLibrary)) {
+    screen::DrawMainScreen(ui, session.GermanText);
+    sheets::ShowDataSheet(ui, session, false);
+    if (!AskYes(ui, session, MasterFileQuestion(session))) return false;
+  }
+  screen::DrawMainScreen(ui, session.GermanText);
+  sheets::ShowDataSheet(ui, session, true);
+  sheets::LibraryInfo(ui, session);
+  if (AskYes(ui, session, kComparableTypesQuestion))
+    sheets::ShowComparableTypes(ui, session.CurrentLibrary, session.Record, true, session.GermanText);
+  if (AskYes(ui, session, kPinoutQuestion)) EditPinout(ui, session);
+  if (AskYes(ui, session, kAdditionalDataQuestion))
+    entry::ShowAdditionalData(ui, session.Record, true, session.GermanText);
+  return true;
+}
+
+void RunSectionsAndSave(screen::Ui& ui, store::Session& session) {
+  do {
+    if (!EditSections(ui, session)) return;
+    if (AskYes(ui, session, kSaveQuestion)) {
+      store::SaveComponent(ui, session);
+      return;
+    }
+  } while (AskYes(ui, session, kRestartQuestion));
+}
+
+}  // namespace
+
+void RunEditDialogue(screen::Ui& ui, store::Session& session) {
+  const bool nothingToEdit =
+      session.CurrentLibrary.empty() || (session.SearchText == "'" && session.MatchedLine.empty());
+  if (!nothingToEdit && !session.Found && AskYes(ui, session, kNewComponentQuestion)) {
+    session.Found = true;
+    session.NewComponent = true;
+  }
+  if (!nothingToEdit && session.Found) {
+    if (session.NewComponent) {
+      store::ResetForNewComponent(session);
+    } else {
+      TakeBackOwnLines(session);
+    }
+    RunSectionsAndSave(ui, session);
+  }
+  session.EditActive = false;
+  session.NewComponent = false;
+}
+
+}  // namespace shell

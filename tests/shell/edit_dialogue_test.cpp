@@ -1,0 +1,281 @@
+#include "shell/edit_dialogue.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "screen/message_boxes.h"
+#include "shell/program_run.h"
+#include "store/library_search.h"
+#include "store/record_fixture.h"
+#include "store/session.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using store_testing::CrLf;
+
+constexpr char kEnter = '\r';
+
+const std::string kTtl = CrLf({"'7400'", "'74LS00'", "'NAND'", "$ -4", "%DIL", "#2", "POWER 'GND'", "POWER 'Vcc'"}) +
+                         CrLf({"'7402'", "'NOR'", "$ -4", "%DIL", "#2", "POWER 'GND'", "POWER 'Vcc'"}) +
+                         CrLf({"'7404'", "'INVERTER'", "$ -6", "%DIL", "#2", "POWER 'GND'", "POWER 'Vcc'"});
+
+// The questions of the dialogue as they stand on row 22 of their box.
+struct Question {
+  const char* name;
+  std::string_view german, english;
+};
+const Question kQuestions[] = {
+    {"new", "Soll ein neues Bauteil eingegeben werden ?", "Is this a new type to store ?"},
+    {"master", "Achtung Stammdatei! ", "MAIN FILE! "},
+    {"comparable", "Sollen die Vergleichstypen ge\x84ndert werden ?", "Editing function for the comparable types ?"},
+    {"pinout", "Soll die Pinbelegung ge\x84ndert werden ?", "Editing function for the pinout ?"},
+    {"additional", "Sollen die Zusatzdaten ge\x84ndert werden ?", "Editing function for the optional datas ?"},
+    {"save", "Sollen die Daten abgespeichert werden ?", "Save the new data on the disk ?"},
+    {"restart", "Soll der \x8e" "nderungsvorgang neu gestartet werden ?", "New start of the complete editing functions ?"},
+};
+
+// Runs the dialogue on a session as the main loop hands it over, noting every question
+// asked (by the row it stands on) and every error box shown.
+class EditDialogueTest : public ::testing::Test {
+ protected:
+  EditDialogueTest() {
+    store::ResetAtStart(session);
+    console.onRead = [this] {
+      const std::string row = ui.screen.RowCp437(22);
+      for (const Question& q : kQuestions) {
+        if (row.find(session.GermanText ? q.german : q.english) != std::string::npos) asked.push_back(q.name);
+      }
+      for (int row = 19; row <= 23; ++row) {
+        const std::string text = ui.screen.RowCp437(row);
+        if (text.find(std::string(screen::ErrorText(14, session.GermanText)).substr(0, 20)) != std::string::npos &&
+            (errors.empty() || errors.back() != 14))
+          errors.push_back(14);
+      }
+    };
+  }
+
+  // A component of the library as the search found it.
+  void Found(std::string_view library, std::string_view designation) {
+    session.CurrentLibrary = library;
+    session.SearchText = "'" + std::string(designation);
+    session.Record.EntryText = designation;
+    session.MatchedLine = "'" + std::string(designation) + "'";
+    store::ResetForLibrarySearch(session.Record);
+    bool found = false;
+    store::Text<255> matched;
+    ScreenlessSearch(library, found, matched);
+    ASSERT_TRUE(found) << designation;
+    session.Found = true;
+    store::TakeKeyLineFromRecord(session);
+  }
+
+  void Run() {
+    session.EditActive = true;
+    shell::RunEditDialogue(ui, session);
+    EXPECT_TRUE(console.ScriptDone()) << console.KeysLeft() << " keys left";
+    EXPECT_EQ(ui.Windows.count, 0);
+    EXPECT_EQ(ui.screen.StrayWrites(), 0);
+    EXPECT_FALSE(session.EditActive);
+    EXPECT_FALSE(session.NewComponent);
+  }
+
+  struct FileState {
+    std::string bytes;
+    fs::file_time_type written;
+    bool operator==(const FileState&) const = default;
+  };
+  std::vector<FileState> Files(std::initializer_list<const char*> names) const {
+    std::vector<FileState> states;
+    for (const char* name : names) {
+      const fs::path path = dir.path() / name;
+      states.push_back(fs::exists(path) ? FileState{dir.Read(name), fs::last_write_time(path)} : FileState{});
+    }
+    return states;
+  }
+
+  testing_support::TempDir dir;
+  testing_support::ScriptedConsole console;
+  screen::Ui ui{console};
+  store::Session session;
+  std::vector<std::string> asked;
+  std::vector<int> errors;
+
+ private:
+  class NoFeedback : public store::SearchFeedback {
+    void ShowPleaseWait() override {}
+    void RestoreFrameLine() override {}
+    void SetNormalColours() override {}
+    bool ShowAndAskForAnother() override { return false; }
+    void ResumeSearch() override {}
+  };
+  void ScreenlessSearch(std::string_view library, bool& found, store::Text<255>& matched) {
+    NoFeedback feedback;
+    store::SearchLibrary(library, session.SearchText, session.Record, found, matched, feedback, false);
+  }
+};
+
+TEST_F(EditDialogueTest, ANewComponentIsAskedForAndSavedIntoTheUsersLibrary) {
+  dir.Write("DEVNEU.dat", "");
+  session.Record.EntryText = "NEW1";
+  session.SearchText = "'NEW1";
+  session.CurrentLibrary = "DEVNEU";
+  console.Type("J");                                      // a new component
+  console.Type("TESTTEIL\r\r" "DIL\r" "4\r" "2\r");        // data sheet: function, parts, package, pins, 2 types
+  console.Type("J");                                      // comparable types
+  console.Type("\r'ALT1'\r");                             // keep the first, a second one
+  console.Type("J");                                      // pinout: pins 1, 2 left, then 4, 3 right
+  console.Type("IN\rGND\rVCC\rOUT\r");
+  console.Type("J");                                      // additional data
+  console.Type("Notiz\r");
+  console.Key(27);
+  console.Type("J");  // save
+  Run();
+  EXPECT_EQ(asked, (std::vector<std::string>{"new", "comparable", "pinout", "additional", "save"}));
+  EXPECT_TRUE(session.Found);
+  const store::ComponentRecord saved = store_testing::ReadFirstRecord("DEVNEU.dat");
+  EXPECT_EQ(saved.NameLines[1], "'NEW1'");
+  EXPECT_EQ(saved.NameLines[2], "'ALT1'");
+  EXPECT_EQ(saved.FunctionLine, "'TESTTEIL'");
+  EXPECT_EQ(saved.Package, "DIL");
+  EXPECT_EQ(saved.PinCount, 4);
+  EXPECT_EQ(saved.PinLabels[1], "IN");
+  EXPECT_EQ(saved.PinLabels[2], "GND");
+  EXPECT_EQ(saved.PinLabels[4], "VCC");
+  EXPECT_EQ(saved.PinLabels[3], "OUT");
+  EXPECT_EQ(saved.ExtraLines[1], "Notiz");
+}
+
+TEST_F(EditDialogueTest, NoNewComponentEndsAtOnceAndTheStartChecksComeFirst) {
+  session.Record.EntryText = "NEW1";
+  session.SearchText = "'NEW1";
+  session.CurrentLibrary = "DEVNEU";
+  console.Type("N");
+  Run();
+  EXPECT_EQ(asked, std::vector<std::string>{"new"});
+  EXPECT_FALSE(session.Found);
+
+  asked.clear();
+  session.SearchText = "'";  // nothing typed and nothing matched: no question at all
+  session.MatchedLine.Clear();
+  Run();
+  EXPECT_TRUE(asked.empty());
+  session.CurrentLibrary.Clear();
+  session.SearchText = "'NEW1";
+  Run();
+  EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(EditDialogueTest, AUsersComponentGoesStraightToTheDataSheetEditor) {
+  dir.Write("DEVNEU.dat", CrLf({"'MYPART'", "'EIGENES'", "$ 1", "%DIL", "#2", "A", "B"}));
+  Found("DEVNEU", "MYPART");
+  console.Type("\r\r\r\r\r");  // every field of the data sheet kept
+  console.Type("NNNN");        // no section, no save
+  console.Type("N");           // no restart
+  const auto before = Files({"DEVNEU.dat", "DEVNEU.bak"});
+  Run();
+  EXPECT_EQ(asked, (std::vector<std::string>{"comparable", "pinout", "additional", "save", "restart"}));
+  EXPECT_EQ(Files({"DEVNEU.dat", "DEVNEU.bak"}), before);
+}
+
+TEST_F(EditDialogueTest, AMasterComponentNeedsTheConfirmationNamingItsLibrary) {
+  dir.Write("TTL.dat", kTtl);
+  Found("TTL", "7402");
+  const auto before = Files({"TTL.dat", "TTL.bak"});
+  console.Type("N");
+  Run();
+  EXPECT_EQ(asked, std::vector<std::string>{"master"});
+  EXPECT_EQ(Files({"TTL.dat", "TTL.bak"}), before);
+
+  for (bool german : {false, true}) {
+    session.GermanText = german;
+    std::string shown;
+    console.onRead = [&] { shown = ui.screen.RowText(22); };
+    console.Type("N");
+    Run();
+    EXPECT_NE(shown.find(german ? "Achtung Stammdatei! TTL - Daten wirklich ändern ?" : "MAIN FILE! TTL - data`s edit? "),
+              std::string::npos)
+        << shown;
+  }
+}
+
+TEST_F(EditDialogueTest, YesToTheRestartAsksTheMasterQuestionAgainAndNoToAllTouchesNoFile) {
+  dir.Write("TTL.dat", kTtl);
+  Found("TTL", "7402");
+  const auto before = Files({"TTL.dat", "TTL.bak"});
+  console.Type("J\r\r\r\r\rNNNN");  // confirmed, sheet kept, no section, no save
+  console.Type("J");                // restart
+  console.Type("J\r\r\r\r\rNNNN");
+  console.Type("N");
+  Run();
+  EXPECT_EQ(asked, (std::vector<std::string>{"master", "comparable", "pinout", "additional", "save", "restart",
+                                             "master", "comparable", "pinout", "additional", "save", "restart"}));
+  EXPECT_EQ(Files({"TTL.dat", "TTL.bak"}), before);
+}
+
+TEST_F(EditDialogueTest, AChangedMasterComponentReplacesOnlyItsOwnRecord) {
+  dir.Write("TTL.dat", kTtl);
+  Found("TTL", "7402");
+  console.Type("J");                          // master file
+  console.Type("NOR-GATTER\r\r\r\r\r");       // a new function text
+  console.Type("NNNJ");                       // save
+  Run();
+  const std::string changed = CrLf({"'7402'", "'NOR-GATTER'", "$ -4", "%DIL", "#2", "POWER 'GND'", "POWER 'Vcc'"});
+  EXPECT_EQ(dir.Read("TTL.dat"), kTtl.substr(0, kTtl.find("'7402'")) + changed + kTtl.substr(kTtl.find("'7404'")));
+  EXPECT_EQ(dir.Read("TTL.bak"), kTtl);
+}
+
+TEST_F(EditDialogueTest, AnExtendedKeyAtAQuestionIsNoAndNeverAnswersTheNextOne) {
+  dir.Write("DEVNEU.dat", CrLf({"'MYPART'", "'EIGENES'", "$ 1", "%DIL", "#2", "A", "B"}));
+  Found("DEVNEU", "MYPART");
+  const auto before = Files({"DEVNEU.dat"});
+  console.Type("\r\r\r\r\r");
+  // F10 carries scan code 68 ("D"), Page Up 73 ("I"), Right 77 ("M"); none may reach a
+  // question as an answer. "J" as a scan code (74) would say yes if it leaked.
+  for (std::uint8_t scan : {68, 73, 77, 74}) console.Extended(scan);
+  console.Extended(74);  // no restart
+  Run();
+  EXPECT_EQ(asked, (std::vector<std::string>{"comparable", "pinout", "additional", "save", "restart"}));
+  EXPECT_EQ(Files({"DEVNEU.dat"}), before);
+}
+
+TEST_F(EditDialogueTest, ATwinShownInTheSheetStaysAViewAndTheOwnLinesAreSaved) {
+  const std::string own = CrLf({"'TW1'", "'NPN-TRANSISTOR'", "$ 1", "%TO-92", "&\xB1TWIN1", "&eigene Zeile 2",
+                                "&eigene Zeile 3", "#3", "E", "B", "C"});
+  const std::string twin = CrLf({"'TWIN1'", "'TWIN1'", "'NPN-TRANSISTOR'", "$ 1", "%TO-92", "&0,5W",
+                                 "&Zeile des Zwillings 2", "&Zeile des Zwillings 3", "#3", "C", "B", "E"});
+  dir.Write("DEVNEU.dat", own);
+  dir.Write("DEVNEU1.dat", twin);
+  shell_testing::ProgramRun run;
+  run.console.Type(" TW1\r");
+  run.console.Type("9");
+  run.console.Type("\r\r\r\r\r");  // data sheet kept
+  run.console.Type("NNNJ");        // save
+  run.Run();
+  const store::ComponentRecord saved = store_testing::ReadFirstRecord("DEVNEU.dat");
+  EXPECT_EQ(saved.ExtraLines[1], "\xB1TWIN1");
+  EXPECT_EQ(saved.ExtraLines[2], "eigene Zeile 2");
+  EXPECT_EQ(saved.ExtraLines[3], "eigene Zeile 3");
+  EXPECT_EQ(dir.Read("DEVNEU1.dat"), twin);
+}
+
+TEST_F(EditDialogueTest, ASaveIntoAReadOnlyLibraryShowsTheErrorAndLeavesTheFile) {
+  dir.Write("DEVNEU.dat", CrLf({"'MYPART'", "'EIGENES'", "$ 1", "%DIL", "#2", "A", "B"}));
+  Found("DEVNEU", "MYPART");
+  fs::permissions(dir.path() / "DEVNEU.dat", fs::perms::owner_read | fs::perms::group_read);
+  const std::string before = dir.Read("DEVNEU.dat");
+  console.Type("CHANGED\r\r\r\r\rNNNJ");
+  console.Type(" ");  // the error box
+  Run();
+  EXPECT_EQ(errors, std::vector<int>{14});
+  EXPECT_EQ(dir.Read("DEVNEU.dat"), before);
+}
+
+}  // namespace
