@@ -42,9 +42,8 @@ std::optional<std::string> FindFile(std::string_view name, bool& lookupFailed) {
     // The smallest of several matches, so the choice does not depend on directory order.
     if (EqualIgnoringCase(entry, exact) && (!found || entry < *found)) found = entry;
   }
-  // A directory read only in part may hide the file or a smaller match.
   lookupFailed = static_cast<bool>(error);
-  return lookupFailed ? std::nullopt : found;
+  return found;
 }
 
 }  // namespace store
