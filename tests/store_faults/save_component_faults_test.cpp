@@ -156,6 +156,7 @@ void RunAllFaults(const Scenario& scenario) {
   const auto check = [&](const std::string& label, const std::function<void()>& arm) {
     SCOPED_TRACE(label);
     const Outcome got = RunSave(scenario, arm);
+    // FAULTS_VERBOSE=1 lists every case with what it left behind.
     if (std::getenv("FAULTS_VERBOSE")) std::printf("%s: %s\n", label.c_str(), Describe(got).c_str());
     EXPECT_TRUE(fi::Injected());
     ExpectSound(scenario, intended, got);
