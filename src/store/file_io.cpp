@@ -18,7 +18,15 @@ int OpenRegularFile(const std::string& path, int flags, int mode) {
     errno = EINVAL;
     return -1;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // The flags as they are, less O_NONBLOCK: a failed query gives no flags to set (its -1
+  // would turn on O_APPEND and the rest).
+  const int fileFlags = ::fcntl(fd, F_GETFL);
+  if (fileFlags < 0 || ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
   return fd;
 }
 

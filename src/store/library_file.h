@@ -44,6 +44,10 @@ std::string LibraryFileName(std::string_view library);
 // The file to open for a name in the current directory: the exact name when it exists,
 // else an entry that equals it without regard to case; nothing when neither exists.
 std::optional<std::string> FindFile(std::string_view name);
+// The same, telling a name that is not there from one that could not be looked for:
+// lookupFailed is set when the directory could not be read (in full), so a file by
+// another case of the name may stand there unseen.
+std::optional<std::string> FindFile(std::string_view name, bool& lookupFailed);
 
 // Reads a library file once, buffered: lines end with LF or CR LF, are cut at 255
 // characters, a code 26 ends the text, and an empty line takes the kind of the line

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "screen/main_frame.h"
 #include "screen/message_boxes.h"
 #include "store/library_file.h"
@@ -17,9 +19,14 @@ constexpr int kErrorCannotCreateFile = 14;
 constexpr int kErrorDuplicateDesignation = 17;
 constexpr int kErrorBackupFailed = 18;
 
-// The library file as it exists (in any case of its name), else the name to create.
-std::string ExistingOrNew(const std::string& name) {
-  return FindFile(name).value_or(name);
+// The library file as it exists (in any case of its name), else the name to create;
+// nothing when the directory could not be read, as a file by another case of the name
+// may stand there and would be passed over.
+std::optional<std::string> ExistingOrNew(const std::string& name) {
+  bool lookupFailed = false;
+  const auto found = FindFile(name, lookupFailed);
+  if (lookupFailed) return std::nullopt;
+  return found.value_or(name);
 }
 
 bool CanOpenForReading(const std::string& path) {
@@ -62,11 +69,27 @@ void SaveComponent(screen::Ui& ui, Session& session) {
   const std::string library = session.CurrentLibrary.str();
   screen::ShowPleaseWait(ui, german);
 
-  const std::string libraryFile = ExistingOrNew(LibraryFileName(library));
-  const std::string backupFile = ExistingOrNew(library + ".bak");
+  const auto foundLibrary = ExistingOrNew(LibraryFileName(library));
+  if (!foundLibrary) {
+    EndWithError(ui, kErrorCannotCreateFile, german);
+    return;
+  }
+  const std::string& libraryFile = *foundLibrary;
+  const auto foundBackup = ExistingOrNew(library + ".bak");
+  if (!foundBackup) {
+    EndWithError(ui, kErrorBackupFailed, german);
+    return;
+  }
+  const std::string& backupFile = *foundBackup;
   if (!CanOpenForReading(libraryFile)) {
     screen::ShowNotice(ui, kNoticeNewLibraryFile);
-    if (!CreateEmpty(libraryFile)) screen::ShowError(ui, kErrorCannotCreateFile, german);
+    // Not created (or not closed cleanly): there is nothing to back up, so the backup
+    // fails as well and nothing is written.
+    if (!CreateEmpty(libraryFile)) {
+      screen::ShowError(ui, kErrorCannotCreateFile, german);
+      EndWithError(ui, kErrorBackupFailed, german);
+      return;
+    }
   }
   // A backup set read-only is kept as it is, as the library file is below.
   if (!MayWrite(backupFile) || !CopyFile(libraryFile, backupFile)) {

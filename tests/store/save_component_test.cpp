@@ -12,6 +12,7 @@
 #include "screen/message_boxes.h"
 #include "store/library_file.h"
 #include "store/record_fixture.h"
+#include "support/box_on_screen.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 
@@ -46,20 +47,7 @@ class SaveTest : public ::testing::Test {
     console.onRead = [this] { boxes.push_back(BoxOnScreen()); };
   }
 
-  // The number of the error ("E14") or notice ("N3") whose text stands on the screen.
-  std::string BoxOnScreen() const {
-    std::string rows;
-    for (int row = 1; row <= 25; ++row) rows += ui.screen.RowCp437(row) + "\n";
-    for (int n = 1; n <= screen::kErrorCount; ++n) {
-      const auto text = screen::ErrorText(n, session.GermanText).substr(0, 20);
-      if (!text.empty() && rows.find(text) != std::string::npos) return "E" + std::to_string(n);
-    }
-    for (int n = 1; n <= screen::kNoticeCount; ++n) {
-      const auto text = screen::NoticeText(n).substr(0, 20);
-      if (!text.empty() && rows.find(text) != std::string::npos) return "N" + std::to_string(n);
-    }
-    return "?";
-  }
+  std::string BoxOnScreen() const { return testing_support::BoxOnScreen(ui, session.GermanText); }
 
   void Save() {
     boxes.clear();

@@ -1,0 +1,178 @@
+// A save of a record in the middle of a 20 MB library, run by a process of its own and
+// killed with SIGKILL at random moments over the save: afterwards the library file is
+// always the complete old file or the complete new one. The delays are drawn from a
+// seed (TERVANO_KILL_SEED, else a fresh one) that every failure prints.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "library_generator.h"
+#include "support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kLibraryBytes = 20'000'000;
+constexpr int kKills = 100;
+const std::string kOlderBackup = "an older backup\r\n";
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// One run of the save driver: started, let run for `delay` after it says the save
+// begins, then killed (a run that has ended by then is only reaped).
+struct DriverRun {
+  bool killed = false;      // SIGKILL ended it
+  bool exitedCleanly = false;
+  Clock::duration ran{};    // from the start of the save to its end or kill
+};
+
+DriverRun RunSave(const fs::path& directory, std::optional<Clock::duration> killAfter) {
+  DriverRun run;
+  int out[2];
+  if (::pipe2(out, O_CLOEXEC) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  const std::string dir = directory.string();
+  char* const argv[] = {const_cast<char*>(TERVANO_SAVE_DRIVER), const_cast<char*>(dir.c_str()), nullptr};
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, TERVANO_SAVE_DRIVER, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  if (spawned != 0) {
+    ::close(out[0]);
+    return run;
+  }
+  char ready = 0;
+  const bool started = ::read(out[0], &ready, 1) == 1;
+  const auto start = Clock::now();
+  ::close(out[0]);
+  if (started && killAfter) {
+    std::this_thread::sleep_for(*killAfter);
+    ::kill(pid, SIGKILL);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  run.ran = Clock::now() - start;
+  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+class SaveKill : public ::testing::Test {
+ protected:
+  SaveKill() {
+    bench::GenerateLibraryFile(pristine_.path() / "TTL.dat", pristine_.path() / "record.dat", kLibraryBytes, 7);
+    oldLibrary_ = ReadFile(pristine_.path() / "TTL.dat");
+  }
+
+  // The directory as a save finds it: the library, the record to save and an older backup.
+  void Reset() {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(work_.path())) fs::remove(entry.path(), ignored);
+    for (const char* name : {"TTL.dat", "record.dat"})
+      fs::copy_file(pristine_.path() / name, work_.path() / name, fs::copy_options::overwrite_existing);
+    work_.Write("TTL.bak", kOlderBackup);
+  }
+
+  // Files other than the library, its backup and the record: temporary files of the save.
+  std::vector<std::string> Leftovers() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "TTL.dat" && name != "TTL.bak" && name != "record.dat") names.push_back(name);
+    }
+    return names;
+  }
+
+  testing_support::TempDir pristine_;
+  testing_support::TempDir work_;
+  std::string oldLibrary_;
+};
+
+TEST_F(SaveKill, TheLibraryIsAlwaysTheCompleteOldOrNewFile) {
+  // The save run whole, twice: the new file, and how long a save takes here.
+  Reset();
+  const DriverRun first = RunSave(work_.path(), std::nullopt);
+  ASSERT_TRUE(first.exitedCleanly);
+  const std::string newLibrary = ReadFile(work_.path() / "TTL.dat");
+  ASSERT_NE(newLibrary, oldLibrary_);
+  ASSERT_EQ(ReadFile(work_.path() / "TTL.bak"), oldLibrary_);
+  Reset();
+  const DriverRun second = RunSave(work_.path(), std::nullopt);
+  ASSERT_TRUE(second.exitedCleanly);
+  const auto saveTime = std::max(first.ran, second.ran);
+
+  std::uint64_t seed = std::random_device{}();
+  if (const char* given = std::getenv("TERVANO_KILL_SEED")) seed = std::strtoull(given, nullptr, 10);
+  SCOPED_TRACE("TERVANO_KILL_SEED=" + std::to_string(seed));
+  std::mt19937_64 random(seed);
+  // Spread over the save and a little past its end.
+  std::uniform_int_distribution<long> delay(
+      0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 11 / 10);
+
+  std::map<std::string, int> outcomes;
+  int killedMidway = 0;
+  for (int i = 0; i < kKills; ++i) {
+    Reset();
+    const auto after = std::chrono::microseconds(delay(random));
+    const DriverRun run = RunSave(work_.path(), after);
+    SCOPED_TRACE("run " + std::to_string(i) + ", killed after " + std::to_string(after.count()) + " us");
+    ASSERT_TRUE(run.killed || run.exitedCleanly);
+    killedMidway += run.killed;
+    const std::string library = ReadFile(work_.path() / "TTL.dat");
+    const bool isOld = library == oldLibrary_;
+    const bool isNew = library == newLibrary;
+    ASSERT_TRUE(isOld || isNew) << "library of " << library.size() << " bytes is neither the old ("
+                                << oldLibrary_.size() << ") nor the new (" << newLibrary.size() << ") file";
+    const std::string backup = ReadFile(work_.path() / "TTL.bak");
+    // The backup is written over in place: a kill during the copy leaves part of it.
+    std::string backupState = backup == kOlderBackup   ? "older"
+                              : backup == oldLibrary_ ? "complete"
+                                                      : "partial";
+    if (isNew) {
+      EXPECT_EQ(backupState, "complete");
+    }
+    if (backupState == "partial") {
+      EXPECT_EQ(oldLibrary_.compare(0, backup.size(), backup), 0);
+    }
+    const auto leftovers = Leftovers();
+    ++outcomes[std::string(isNew ? "new" : "old") + " library, " + backupState + " backup" +
+               (leftovers.empty() ? "" : ", temporary file left")];
+  }
+  // Kills that all came after the end would have tested nothing.
+  EXPECT_GE(killedMidway, kKills / 4);
+  std::printf("[ kills    ] save of %zu bytes took %lld ms; %d runs, %d killed before the end:", oldLibrary_.size(),
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(saveTime).count()), kKills,
+              killedMidway);
+  for (const auto& [what, n] : outcomes) std::printf(" %s %d;", what.c_str(), n);
+  std::printf("\n");
+}
+
+}  // namespace
