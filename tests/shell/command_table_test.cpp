@@ -141,19 +141,25 @@ TEST_F(CommandTableTest, KeyFiveListsTheComparableTypesOverTheScreenAndPutsItBac
 
 TEST_F(CommandTableTest, EditOfANewComponentGoesToTheNewComponentLibrary) {
   session.Record.EntryText = "BC999";
+  session.SearchText = "'BC999";
   session.CurrentLibrary = "SEMI";
-  EXPECT_FALSE(RunWithKey('9'));
+  EXPECT_TRUE(RunWithKey('9')) << "the dialogue's first question took the key";
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], "Soll ein neues Bauteil eingegeben werden ?"));
   EXPECT_EQ(session.CurrentLibrary, "DEVNEU");
-  EXPECT_TRUE(session.EditActive);
+  EXPECT_FALSE(session.EditActive) << "the dialogue has ended";
 }
 
 TEST_F(CommandTableTest, EditOfAFoundComponentStaysInItsLibrary) {
   session.Record.EntryText = "BC547";
+  session.SearchText = "'BC547";
   session.CurrentLibrary = "SEMI";
   session.Found = true;
-  EXPECT_FALSE(RunWithKey('9'));
+  EXPECT_TRUE(RunWithKey('9'));
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(ShowsText(screens[0], "Achtung Stammdatei! SEMI - Daten wirklich ändern ?"_cp));
   EXPECT_EQ(session.CurrentLibrary, "SEMI");
-  EXPECT_TRUE(session.EditActive);
+  EXPECT_FALSE(session.EditActive);
 }
 
 TEST_F(CommandTableTest, EditWithoutAnEnteredTypeShowsError3AndStartsNothing) {
@@ -240,9 +246,12 @@ TEST_F(ProducerHandBackTest, AClosingKeyActsAsTheCommandsBelowTheProducerRow) {
   Pass('3');
   EXPECT_EQ(keys.runs.size(), 1u) << "the manual viewer ran in the same pass";
 
-  keys.Type("9");
+  seen.clear();
+  keys.Type("9N");
   Pass('3');
-  EXPECT_TRUE(state.EditActive) << "the edit test that ends the pass saw the 9";
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_TRUE(ShowsText(seen[1], "MAIN FILE! TTL - data`s edit? "))
+      << "the edit test that ends the pass saw the 9";
 }
 
 TEST_F(ProducerHandBackTest, ThreeClosingTheProducerDoesNothingMore) {
