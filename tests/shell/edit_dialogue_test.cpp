@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "platform/console.h"
-#include "screen/message_boxes.h"
 #include "shell/program_run.h"
 #include "store/library_search.h"
 #include "store/record_fixture.h"
 #include "store/session.h"
+#include "support/box_on_screen.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 
@@ -43,7 +44,7 @@ const Question kQuestions[] = {
 };
 
 // Runs the dialogue on a session as the main loop hands it over, noting every question
-// asked (by the row it stands on) and every error box shown.
+// asked (by the row it stands on) and every message box shown.
 class EditDialogueTest : public ::testing::Test {
  protected:
   EditDialogueTest() {
@@ -53,12 +54,8 @@ class EditDialogueTest : public ::testing::Test {
       for (const Question& q : kQuestions) {
         if (row.find(session.GermanText ? q.german : q.english) != std::string::npos) asked.push_back(q.name);
       }
-      for (int row = 19; row <= 23; ++row) {
-        const std::string text = ui.screen.RowCp437(row);
-        if (text.find(std::string(screen::ErrorText(14, session.GermanText)).substr(0, 20)) != std::string::npos &&
-            (errors.empty() || errors.back() != 14))
-          errors.push_back(14);
-      }
+      if (const std::string box = testing_support::BoxOnScreen(ui, session.GermanText); box != "?")
+        boxes.push_back(box);
     };
   }
 
@@ -106,7 +103,7 @@ class EditDialogueTest : public ::testing::Test {
   screen::Ui ui{console};
   store::Session session;
   std::vector<std::string> asked;
-  std::vector<int> errors;
+  std::vector<std::string> boxes;  // the message box seen at each key read, if one stood
 
  private:
   class NoFeedback : public store::SearchFeedback {
@@ -274,8 +271,38 @@ TEST_F(EditDialogueTest, ASaveIntoAReadOnlyLibraryShowsTheErrorAndLeavesTheFile)
   console.Type("CHANGED\r\r\r\r\rNNNJ");
   console.Type(" ");  // the error box
   Run();
-  EXPECT_EQ(errors, std::vector<int>{14});
+  EXPECT_EQ(boxes, std::vector<std::string>{"E14"});
   EXPECT_EQ(dir.Read("DEVNEU.dat"), before);
+}
+
+// A full disk, the backup fitting and the rebuilt file not, or not even the backup:
+// the error box, and the library stays as it was, with no file left behind.
+TEST_F(EditDialogueTest, ASaveOntoAFullDiskShowsTheErrorAndLeavesTheLibrary) {
+  const std::string library = CrLf({"'MYPART'", "'EIGENES'", "$ 1", "%DIL", "#2", "A", "B"});
+  struct Case {
+    rlim_t limit;
+    std::string box;
+  };
+  for (const Case& c : {Case{library.size() + 10, "E14"}, Case{library.size() / 2, "E18"}}) {
+    SCOPED_TRACE(c.box);
+    dir.Write("DEVNEU.dat", library);
+    fs::remove(dir.path() / "DEVNEU.bak");
+    Found("DEVNEU", "MYPART");
+    const auto before = Files({"DEVNEU.dat"});
+    boxes.clear();
+    console.Type("EIN DEUTLICH LAENGERER FUNKTIONSTEXT\r\r\r\r\rNNNJ");
+    console.Type(" ");  // the error box
+    {
+      testing_support::FileSizeLimit full(c.limit);
+      Run();
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+    EXPECT_EQ(Files({"DEVNEU.dat"}), before);
+    EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"DEVNEU.bak", "DEVNEU.dat"}));
+    if (c.box == "E14") {
+      EXPECT_EQ(dir.Read("DEVNEU.bak"), library);
+    }
+  }
 }
 
 }  // namespace

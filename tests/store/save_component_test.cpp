@@ -1,10 +1,8 @@
 #include "store/save_component.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "store/library_file.h"
 #include "store/record_fixture.h"
 #include "support/box_on_screen.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_console.h"
 #include "support/temp_dir.h"
 
@@ -21,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using store::ComponentRecord;
 using store_testing::CrLf;
+using testing_support::FileSizeLimit;
 using testing_support::ScriptedConsole;
 using testing_support::TempDir;
 
@@ -64,14 +64,6 @@ class SaveTest : public ::testing::Test {
     session.Found = true;
   }
 
-  std::vector<std::string> LeftoverFiles() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path()))
-      names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
   TempDir dir;
   ScriptedConsole console;
   screen::Ui ui{console};
@@ -91,7 +83,7 @@ TEST_F(SaveTest, NewComponentIntoAMissingFile) {
   EXPECT_TRUE(dir.Exists("TTL.bak"));
   EXPECT_EQ(dir.Read("TTL.bak"), "");
   EXPECT_EQ(session.KeyLine, "'74181'");
-  EXPECT_EQ(LeftoverFiles(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
+  EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
 }
 
 TEST_F(SaveTest, RecordInTheMiddleLeavesTheOthersByteForByte) {
@@ -104,7 +96,7 @@ TEST_F(SaveTest, RecordInTheMiddleLeavesTheOthersByteForByte) {
   EXPECT_EQ(dir.Read("TTL.dat"), kFirst + Written(session.Record) + kLast);
   EXPECT_EQ(dir.Read("TTL.bak"), old);
   EXPECT_EQ(session.KeyLine, "'74LS00'");
-  EXPECT_EQ(LeftoverFiles(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
+  EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
 }
 
 TEST_F(SaveTest, SavingTwiceWithANewFirstDesignationKeepsOneCopy) {
@@ -195,27 +187,6 @@ TEST_F(SaveTest, KeepsTheLibraryFilesPermissionsAndCaseOfName) {
   EXPECT_FALSE(dir.Exists("TTL.dat"));
 }
 
-// A full disk, simulated by a file-size limit that the backup fits and the new file does not.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
-
 TEST_F(SaveTest, AFullDiskLeavesTheLibraryAsItWasAndSaysSo) {
   const std::string old = kFirst + kMiddle + kLast;
   dir.Write("TTL.dat", old);
@@ -229,7 +200,7 @@ TEST_F(SaveTest, AFullDiskLeavesTheLibraryAsItWasAndSaysSo) {
   EXPECT_EQ(dir.Read("TTL.dat"), old);
   EXPECT_EQ(dir.Read("TTL.bak"), old);
   EXPECT_EQ(session.KeyLine, "'74LS00'");
-  EXPECT_EQ(LeftoverFiles(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
+  EXPECT_EQ(dir.FileNames(), (std::vector<std::string>{"TTL.bak", "TTL.dat"}));
 }
 
 TEST_F(SaveTest, ABackupThatDoesNotFitEndsTheSaveBeforeTheLibraryIsTouched) {
@@ -283,7 +254,7 @@ TEST_F(SaveTest, AMissingFileInAReadOnlyDirectoryCannotBeCreated) {
   Save();
   fs::permissions(dir.path(), fs::perms::owner_all);
   EXPECT_EQ(boxes, (std::vector<std::string>{"N3", "E14", "E18"}));
-  EXPECT_EQ(LeftoverFiles(), std::vector<std::string>{});
+  EXPECT_EQ(dir.FileNames(), std::vector<std::string>{});
 }
 
 TEST_F(SaveTest, ARecordWithOnlyItsFunctionLineSavedTwiceStaysOneRecord) {

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -40,5 +41,12 @@ std::string TempDir::Read(const std::string& name) const {
 }
 
 bool TempDir::Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+std::vector<std::string> TempDir::FileNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
 
 }  // namespace testing_support

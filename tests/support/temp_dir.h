@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
@@ -19,6 +20,8 @@ class TempDir {
   void Write(const std::string& name, std::string_view bytes) const;
   std::string Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The names of the directory's entries, sorted.
+  std::vector<std::string> FileNames() const;
 
  private:
   std::filesystem::path path_;
