@@ -412,10 +412,11 @@ def main():
                 if not findings:
                     print(f"  = {name} ({file_name}) agrees")
                     continue
+                shown = [(kind, text) for kind, text in findings if kind in shown_kinds]
+                if not shown and not args.all:
+                    continue
                 print(f"  ~ {name} ({file_name})")
-                for kind, text in findings:
-                    if kind not in shown_kinds:
-                        continue
+                for kind, text in shown:
                     print(f"      {kind:<8} {text}")
     print()
     print("Records: {records}, compared with KiCad: {compared}; agree: {agree}, naming only: "
