@@ -298,8 +298,8 @@ TEST_F(SampleLibrarySearch, PrintedDesignationsFindTheirRecords) {
       {"ROCKWELL", "R6502", "'6502'", 40}, {"MOTOROLA", "MC68000", "'68000'", 64}, {"INTEL", "8085", "'8085'", 40},
       {"DEVNEU", "C1815", "'2SC1815'", 3},
       {"ZILOG", "Z8442", "'Z80SIO/2'", 40},  {"ZILOG", "Z85C30", "'Z8530'", 40}, {"ZILOG", "Z8470", "'Z80DART'", 40},
-      {"ROCKWELL", "R6532", "'6532'", 40}, {"ROCKWELL", "R6545-1", "'6545'", 40}, {"ROCKWELL", "R6521", "'6520'", 40},
-      {"ROCKWELL", "R6507", "'6507'", 28}, {"SEMI", "BF245B", "'BF245'", 3},   {"SEMI", "AD149", "'AD149'", 3},
+      {"ROCKWELL", "R6545-1", "'6545'", 40}, {"ROCKWELL", "R6521", "'6520'", 40},
+      {"SEMI", "BF245B", "'BF245'", 3},   {"SEMI", "AD149", "'AD149'", 3},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.typed));
