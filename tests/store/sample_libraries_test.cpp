@@ -18,6 +18,7 @@
 #include "store/library_search.h"
 #include "store/normalise.h"
 #include "store/scripted_answers.h"
+#include "store/record_fixture.h"
 #include "store/session.h"
 #include "support/temp_dir.h"
 
@@ -144,12 +145,7 @@ TEST(SampleLibraries, EveryRecordHasTheWritersLayoutAndReadsWhole) {
       SCOPED_TRACE(Utf8(expected.apostropheLines.front()));
       ASSERT_TRUE(file.ReadLine());
       ASSERT_EQ(file.CurrentKind(), store::LineKind::Apostrophe);
-      store::ComponentRecord record;
-      store::ResetForLibrarySearch(record);
-      record.NameLineCount = 1;
-      record.NameLines[1] = file.Current();
-      store::ResetPinLabelsForMatch(record);
-      store::ReadRecordRest(file, record);
+      const store::ComponentRecord record = store_testing::ReadRecordAtCurrentLine(file);
       EXPECT_EQ(store::DesignationCount(record) + 1, static_cast<int>(expected.apostropheLines.size()));
       EXPECT_EQ(std::string_view(record.Package), expected.package);
       ASSERT_EQ(record.PinCount, static_cast<int>(expected.labels.size()));
