@@ -17,8 +17,8 @@
 #include "store/library_file.h"
 #include "store/library_search.h"
 #include "store/normalise.h"
-#include "store/scripted_answers.h"
 #include "store/record_fixture.h"
+#include "store/scripted_answers.h"
 #include "store/session.h"
 #include "support/temp_dir.h"
 
