@@ -72,11 +72,15 @@ bool ReadWholeFile(const std::string& path, std::string& buffer, std::string& er
 // A symbol of the file being read, kept for the symbols derived from it.
 struct KnownSymbol {
   std::size_t pins;  // index of its pins (its root's, for a derived symbol)
-  std::string root;  // the symbol whose pins it has
+  std::size_t properties;  // index of the symbol whose footprint and description it has
+  std::size_t root;  // index of the symbol whose pins it has, which names its records
+  bool unreadableUnit = false;
+};
+
+struct KnownProperties {
   std::string footprint;
   std::string footprintFilters;
   std::string description;
-  bool unreadableUnit = false;
 };
 
 // The symbols of one file that become one record: a symbol and those derived from it
@@ -132,6 +136,7 @@ class Importer {
   bool ImportFile(const std::string& path, std::string_view text, std::string& error) {
     known_.clear();
     pinSets_.clear();
+    properties_.clear();
     groups_.clear();
     groupsOfRoot_.clear();
     fileCounts_ = {};
@@ -158,27 +163,33 @@ class Importer {
     ++counts_.symbols;
     ++fileCounts_.symbols;
     KnownSymbol known;
+    KnownProperties properties{std::move(symbol.footprint), std::move(symbol.footprintFilters),
+                               std::move(symbol.description)};
     if (!symbol.extends.empty()) {
       const auto parent = known_.find(symbol.extends);
       if (parent == known_.end()) return Skip(symbol, SkipReason::UnknownParent);
-      const KnownSymbol& from = parent->second;
+      known = parent->second;
       // A derived symbol has its parent's pins; a property it leaves empty is its parent's.
-      known = {from.pins, from.root, symbol.footprint.empty() ? from.footprint : symbol.footprint,
-               symbol.footprintFilters.empty() ? from.footprintFilters : symbol.footprintFilters,
-               symbol.description.empty() ? from.description : symbol.description, from.unreadableUnit};
+      const KnownProperties& from = properties_[known.properties];
+      if (properties.footprint.empty()) properties.footprint = from.footprint;
+      if (properties.footprintFilters.empty()) properties.footprintFilters = from.footprintFilters;
+      if (properties.description.empty()) properties.description = from.description;
     } else {
       pinSets_.push_back(std::move(symbol.pins));
-      known = {pinSets_.size() - 1, symbol.name, symbol.footprint, symbol.footprintFilters, symbol.description,
-               symbol.unreadableUnit};
+      known.pins = pinSets_.size() - 1;
+      known.root = properties_.size();
+      known.unreadableUnit = symbol.unreadableUnit;
     }
-    const auto [it, added] = known_.insert_or_assign(symbol.name, std::move(known));
-    (void)added;
-    MapSymbol(symbol, it->second);
+    known.properties = properties_.size();
+    properties_.push_back(std::move(properties));
+    known_.insert_or_assign(symbol.name, known);
+    MapSymbol(symbol, known);
   }
 
   void MapSymbol(const Symbol& symbol, const KnownSymbol& known) {
+    const KnownProperties& properties = properties_[known.properties];
     const PinoutResult mapped = MapPinout(
-        {pinSets_[known.pins], known.footprint, known.footprintFilters, known.unreadableUnit});
+        {pinSets_[known.pins], properties.footprint, properties.footprintFilters, known.unreadableUnit});
     if (!mapped.pinout) return Skip(symbol, mapped.reason);
     const auto designation = DesignationOf(symbol.name);
     if (!designation) return Skip(symbol, SkipReason::NameUnusable);
@@ -194,7 +205,7 @@ class Importer {
       return;
     }
     family.push_back(groups_.size());
-    groups_.push_back({*mapped.pinout, FunctionLineOf(known.description), {*designation}});
+    groups_.push_back({*mapped.pinout, FunctionLineOf(properties.description), {*designation}});
   }
 
   void AddRecords(const Group& group) {
@@ -290,7 +301,8 @@ class Importer {
   std::unordered_map<std::string, KnownSymbol> known_;
   std::vector<std::vector<SymbolPin>> pinSets_;
   std::vector<Group> groups_;
-  std::unordered_map<std::string, std::vector<std::size_t>> groupsOfRoot_;
+  std::vector<KnownProperties> properties_;
+  std::unordered_map<std::size_t, std::vector<std::size_t>> groupsOfRoot_;
   std::string records_;
   std::vector<std::string> newDesignations_;
   ImportCounts counts_;

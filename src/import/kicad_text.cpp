@@ -1,5 +1,7 @@
 #include "import/kicad_text.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
 #include "screen/text.h"
@@ -19,6 +21,11 @@ char LibraryCharacter(char32_t c) {
 std::string ToLibraryText(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  // Plain printable ASCII, nearly every name, stands for itself.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= ' ' && c < 0x7F && c != '\''; })) {
+    out.assign(utf8);
+    return out;
+  }
   platform::Utf8Input decoder;
   for (const char byte : utf8) {
     if (const auto c = decoder.Add(static_cast<std::uint8_t>(byte))) out.push_back(LibraryCharacter(*c));

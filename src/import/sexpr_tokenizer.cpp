@@ -3,23 +3,64 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace import {
 namespace {
-
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\v'; }
-constexpr bool EndsAtom(char c) { return IsBlank(c) || c == '(' || c == ')' || c == '"'; }
 
 constexpr std::string_view kStringNotEnded = "a string that does not end";
 constexpr std::string_view kListNotClosed = "a list that is not closed (unbalanced parentheses)";
 
+// Every code up to the blank separates tokens: the line ends and tabs of the format, and
+// any other control code a damaged file may hold.
+constexpr bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+constexpr bool EndsAtom(char c) { return IsBlank(c) || c == '(' || c == ')' || c == '"'; }
+
+// Masks of 16 bytes at a time: a symbol library is mostly indentation and graphics that
+// the importer passes over, so that is where its time goes.
+struct BlockMasks {
+  unsigned open = 0, close = 0, quote = 0, blank = 0;
+};
+constexpr std::size_t kBlock = 16;
+constexpr unsigned kWholeBlock = 0xFFFF;
+
+#if defined(__SSE2__)
+constexpr bool kBlocks = true;
+BlockMasks MasksAt(const char* p) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto equal = [&](char c) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8(c))));
+  };
+  // A byte is a blank or below when the smaller of it and a blank is the byte itself.
+  const __m128i blank = _mm_set1_epi8(' ');
+  const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(block, blank), block)));
+  return {equal('('), equal(')'), equal('"'), blanks};
+}
+#else
+constexpr bool kBlocks = false;
+BlockMasks MasksAt(const char*) { return {}; }
+#endif
+
+int LowestBit(unsigned mask) { return __builtin_ctz(mask); }
+
 }  // namespace
 
 std::size_t Tokenizer::EndOfString(std::size_t open) const {
-  // The closing quote is the first one that no backslash escapes; memchr finds the
-  // candidates at the speed of the library's byte search.
+  // Most strings are a pin's short name or number: a plain loop finds their end before
+  // a library search would have started. Longer ones go to memchr.
+  constexpr std::size_t kShort = 24;
+  const char* p = text_.data();
   std::size_t i = open + 1;
+  const std::size_t shortEnd = std::min(text_.size(), i + kShort);
+  while (i < shortEnd) {
+    if (p[i] == '"') return i + 1;
+    i += p[i] == '\\' ? 2 : 1;  // an escaped byte is passed over, also past shortEnd
+  }
+  // The closing quote is the first one that no backslash escapes.
   while (i < text_.size()) {
-    const char* from = text_.data() + i;
+    const char* from = p + i;
     const std::size_t left = text_.size() - i;
     const auto* quote = static_cast<const char*>(std::memchr(from, '"', left));
     if (quote == nullptr) return std::string_view::npos;
@@ -32,33 +73,53 @@ std::size_t Tokenizer::EndOfString(std::size_t open) const {
 }
 
 Token Tokenizer::Next() {
-  while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+  // Locals, so the loops keep the position in a register.
+  const char* p = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t i = at_;
+  // One blank between two tokens is the common case; indentation goes blockwise.
+  if (i < size && IsBlank(p[i])) ++i;
+  if (kBlocks && i < size && IsBlank(p[i])) {
+    while (i + kBlock <= size) {
+      const unsigned blank = MasksAt(p + i).blank;
+      if (blank != kWholeBlock) {
+        i += static_cast<std::size_t>(LowestBit(~blank));
+        break;
+      }
+      i += kBlock;
+    }
+  }
+  while (i < size && IsBlank(p[i])) ++i;
   Token token;
-  token.offset = at_;
-  if (at_ >= text_.size()) return token;
-  const char c = text_[at_];
+  token.offset = i;
+  if (i >= size) {
+    at_ = i;
+    return token;
+  }
+  const char c = p[i];
   if (c == '(' || c == ')') {
-    ++at_;
+    at_ = i + 1;
     token.kind = c == '(' ? TokenKind::Open : TokenKind::Close;
     return token;
   }
   if (c == '"') {
-    const std::size_t end = EndOfString(at_);
+    const std::size_t end = EndOfString(i);
     if (end == std::string_view::npos) {
-      SetFault(at_, kStringNotEnded);
-      at_ = text_.size();
+      SetFault(i, kStringNotEnded);
+      at_ = size;
       token.kind = TokenKind::Fault;
       return token;
     }
     token.kind = TokenKind::String;
-    token.text = text_.substr(at_ + 1, end - at_ - 2);
+    token.text = text_.substr(i + 1, end - i - 2);
     at_ = end;
     return token;
   }
-  const std::size_t start = at_;
-  while (at_ < text_.size() && !EndsAtom(text_[at_])) ++at_;
+  const std::size_t start = i;
+  while (i < size && !EndsAtom(p[i])) ++i;
+  at_ = i;
   token.kind = TokenKind::Atom;
-  token.text = text_.substr(start, at_ - start);
+  token.text = text_.substr(start, i - start);
   return token;
 }
 
@@ -67,16 +128,41 @@ bool Tokenizer::SkipRestOfList(std::size_t openOffset) {
   const char* p = text_.data();
   const std::size_t size = text_.size();
   std::size_t i = at_;
+  const auto passString = [&](std::size_t quote) {
+    const std::size_t end = EndOfString(quote);
+    if (end == std::string_view::npos) {
+      SetFault(quote, kStringNotEnded);
+      at_ = size;
+    }
+    return end;
+  };
+  if constexpr (kBlocks) {
+    // Only the parentheses before a block's first quote count, one set bit at a time.
+    while (i + kBlock <= size) {
+      const BlockMasks masks = MasksAt(p + i);
+      const unsigned beforeQuote = masks.quote != 0 ? (masks.quote & (0u - masks.quote)) - 1 : kWholeBlock;
+      for (unsigned parens = (masks.open | masks.close) & beforeQuote; parens != 0; parens &= parens - 1) {
+        const int bit = LowestBit(parens);
+        if ((masks.open >> bit & 1u) != 0) {
+          ++depth;
+        } else if (--depth == 0) {
+          at_ = i + static_cast<std::size_t>(bit) + 1;
+          return true;
+        }
+      }
+      if (masks.quote == 0) {
+        i += kBlock;
+        continue;
+      }
+      i = passString(i + static_cast<std::size_t>(LowestBit(masks.quote)));
+      if (i == std::string_view::npos) return false;
+    }
+  }
   while (i < size) {
     const char c = p[i];
     if (c == '"') {
-      const std::size_t end = EndOfString(i);
-      if (end == std::string_view::npos) {
-        SetFault(i, kStringNotEnded);
-        at_ = size;
-        return false;
-      }
-      i = end;
+      i = passString(i);
+      if (i == std::string_view::npos) return false;
       continue;
     }
     ++i;
@@ -104,6 +190,7 @@ std::size_t Tokenizer::LineOf(std::size_t offset) const {
 }
 
 std::string Unescape(std::string_view quoted) {
+  if (quoted.find('\\') == std::string_view::npos) return std::string(quoted);
   std::string out;
   out.reserve(quoted.size());
   for (std::size_t i = 0; i < quoted.size(); ++i) {
@@ -111,8 +198,8 @@ std::string Unescape(std::string_view quoted) {
     if (c == '\\' && i + 1 < quoted.size()) {
       c = quoted[++i];
       if (c == 'n') c = '\n';
-      else if (c == 't') c = '\t';
-      else if (c == 'r') c = '\r';
+      if (c == 't') c = '\t';
+      if (c == 'r') c = '\r';
     }
     out.push_back(c);
   }

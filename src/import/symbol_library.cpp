@@ -39,6 +39,12 @@ bool ReadUnitSuffix(std::string_view name, int& unit, int& bodyStyle) {
          readNumber(name.substr(last + 1), bodyStyle);
 }
 
+constexpr std::string_view kNotClosed = "a list that is not closed (unbalanced parentheses)";
+
+std::string ValueOf(const Token& token) {
+  return token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
+}
+
 class LibraryParser {
  public:
   LibraryParser(std::string_view text, const std::function<void(Symbol&)>& onSymbol)
@@ -75,7 +81,7 @@ class LibraryParser {
         case TokenKind::Close:
           return true;
         case TokenKind::End:
-          error_ = Error(open, "a list that is not closed (unbalanced parentheses)");
+          error_ = Error(open, kNotClosed);
           return false;
         case TokenKind::Fault:
           error_ = Fault();
@@ -92,7 +98,7 @@ class LibraryParser {
           }
           if (head.kind == TokenKind::Close) break;  // an empty list
           if (head.kind == TokenKind::End) {
-            error_ = Error(token.offset, "a list that is not closed (unbalanced parentheses)");
+            error_ = Error(token.offset, kNotClosed);
             return false;
           }
           if (!onList(head.kind == TokenKind::Atom ? head.text : std::string_view{}, token.offset)) {
@@ -110,33 +116,32 @@ class LibraryParser {
   }
 
   // The first value of a list such as (extends "X") or (name "X" (effects ...)): a
-  // string or an atom; the rest of the list is passed over.
+  // string or an atom; the rest of the list is passed over without being looked at.
   bool ReadFirstValue(std::size_t open, std::string& value) {
-    bool taken = false;
-    return ReadItems(
-        open,
-        [&](std::string_view, std::size_t at) { return tokens_.SkipRestOfList(at); },
-        [&](const Token& token) {
-          if (taken) return;
-          value = token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
-          taken = true;
-        });
+    const Token first = tokens_.Next();
+    if (first.kind == TokenKind::Close) return true;
+    if (first.kind == TokenKind::Atom || first.kind == TokenKind::String) {
+      value = ValueOf(first);
+      return tokens_.SkipRestOfList(open);
+    }
+    if (first.kind == TokenKind::Open) return tokens_.SkipRestOfList(first.offset) && tokens_.SkipRestOfList(open);
+    error_ = first.kind == TokenKind::Fault ? Fault() : Error(open, kNotClosed);
+    return false;
   }
 
   bool ReadProperty(std::size_t open, Symbol& symbol) {
     int index = 0;
-    std::string key;
+    std::string* target = nullptr;  // the field the property's value goes to, if any
     return ReadItems(
         open,
         [&](std::string_view, std::size_t at) { return tokens_.SkipRestOfList(at); },
         [&](const Token& token) {
-          std::string value = token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
-          if (index == 0) key = std::move(value);
-          if (index == 1) {
-            if (key == "Footprint") symbol.footprint = std::move(value);
-            if (key == "ki_description") symbol.description = std::move(value);
-            if (key == "ki_fp_filters") symbol.footprintFilters = std::move(value);
+          if (index == 0) {
+            if (token.text == "Footprint") target = &symbol.footprint;
+            if (token.text == "ki_description") target = &symbol.description;
+            if (token.text == "ki_fp_filters") target = &symbol.footprintFilters;
           }
+          if (index == 1 && target != nullptr) *target = ValueOf(token);
           ++index;
         });
   }
@@ -183,7 +188,6 @@ class LibraryParser {
 
   bool ReadSymbol(std::size_t open) {
     Symbol symbol;
-    symbol.line = tokens_.LineOf(open);
     bool named = false;
     const bool read = ReadItems(
         open,
@@ -196,7 +200,7 @@ class LibraryParser {
         [&](const Token& token) {
           if (named) return;
           named = true;
-          symbol.name = token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
+          symbol.name = ValueOf(token);
         });
     if (!read) return false;
     onSymbol_(symbol);

@@ -45,7 +45,6 @@ struct Symbol {
   // A unit or body-style number in a unit's name that could not be read; such a
   // symbol's pins cannot be told apart by unit.
   bool unreadableUnit = false;
-  std::size_t line = 0;
 };
 
 struct ReadError {

@@ -154,19 +154,15 @@ std::string_view SkipReasonText(SkipReason reason) {
 
 PinoutResult MapPinout(const SymbolShape& shape) {
   if (shape.unreadableUnit) return {std::nullopt, SkipReason::UnitUnreadable};
-  // The pins once each: the De Morgan alternates repeat the normal body's pins, and a
-  // pin drawn twice under one number (stacked supply pins) counts once.
-  std::map<int, RecordPin> pins;
+  // The De Morgan alternates repeat the normal body's pins and are not looked at.
+  int highest = 0;
   for (const SymbolPin& pin : shape.pins) {
     if (pin.bodyStyle > 1) continue;
     const auto number = PinNumberOf(pin.number);
     if (!number) return {std::nullopt, SkipReason::PinNumbers};
-    RecordPin entry{&pin, PinNameText(pin.name)};
-    const auto [it, added] = pins.emplace(*number, std::move(entry));
-    if (!added && it->second.name != PinNameText(pin.name)) return {std::nullopt, SkipReason::PinConflict};
+    highest = std::max(highest, *number);
   }
-  if (pins.empty()) return {std::nullopt, SkipReason::NoDrawnPackage};
-  const int highest = pins.rbegin()->first;
+  if (highest == 0) return {std::nullopt, SkipReason::NoDrawnPackage};
 
   PackageResult package;
   if (!shape.footprint.empty()) {
@@ -180,6 +176,16 @@ PinoutResult MapPinout(const SymbolShape& shape) {
                                                                        : SkipReason::NoDrawnPackage};
   }
   const PackageChoice& choice = *package.choice;
+
+  // The pins once each: a pin drawn twice under one number (stacked supply pins) counts
+  // once; two different pins under one number cannot both be right.
+  std::map<int, RecordPin> pins;
+  for (const SymbolPin& pin : shape.pins) {
+    if (pin.bodyStyle > 1) continue;
+    RecordPin entry{&pin, PinNameText(pin.name)};
+    const auto [it, added] = pins.emplace(*PinNumberOf(pin.number), std::move(entry));
+    if (!added && it->second.name != PinNameText(pin.name)) return {std::nullopt, SkipReason::PinConflict};
+  }
 
   Pinout pinout;
   pinout.package = std::string(choice.package);
