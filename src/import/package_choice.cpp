@@ -31,7 +31,7 @@ struct FootprintRule {
   PinOrder order = PinOrder::AsNumbered;
 };
 
-constexpr std::array<FootprintRule, 30> kFootprintRules = {{
+constexpr std::array<FootprintRule, 32> kFootprintRules = {{
     {"DIP-", "DIL", 0},
     {"PDIP-", "DIL", 0},
     {"SMDIP-", "DIL", 0},
@@ -62,6 +62,8 @@ constexpr std::array<FootprintRule, 30> kFootprintRules = {{
     {"D_DO-15", "TO-Di", 2, PinOrder::AnodeFirst},
     {"D_A-405", "TO-Di", 2, PinOrder::AnodeFirst},
     {"D_DO-201", "TO-Dp", 2, PinOrder::AnodeFirst},
+    {"D_DO-201AD", "TO-Dp", 2, PinOrder::AnodeFirst},
+    {"D_DO-201AE", "TO-Dp", 2, PinOrder::AnodeFirst},
     {"D_5W", "TO-Dp", 2, PinOrder::AnodeFirst},
 }};
 
@@ -93,7 +95,7 @@ struct Probe {
   PinOrder order = PinOrder::AsNumbered;
 };
 
-constexpr std::array<Probe, 54> kProbes = {{
+constexpr std::array<Probe, 57> kProbes = {{
     {"DIP-#_W7.62mm", "DIL", 0},
     {"DIP-#_W10.16mm", "DIL", 0},
     {"DIP-#_W15.24mm", "DIL", 0},
@@ -128,8 +130,11 @@ constexpr std::array<Probe, 54> kProbes = {{
     {"MSOP-#_3x3mm_P0.65mm", "", 0},
     {"QFN-#-1EP_4x4mm_P0.5mm_EP2.6x2.6mm", "", 0},
     {"LQFP-#_10x10mm_P0.5mm", "", 0},
-    {"SOT-23-#", "", 0},
-    {"TSOT-23-#", "", 0},
+    {"SOT-23-5", "", 5},
+    {"SOT-23-6", "", 6},
+    {"SOT-23-8", "", 8},
+    {"TSOT-23-5", "", 5},
+    {"TSOT-23-6", "", 6},
     {"SOT-223-3_TabPin2", "", 3},
     {"SOT-89-3", "", 3},
     {"SOT-323_SC-70", "", 3},

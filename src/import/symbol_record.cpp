@@ -50,6 +50,10 @@ bool Contains(const Table& table, std::string_view word) {
 }
 
 bool IsPower(PinType type) { return type == PinType::PowerIn || type == PinType::PowerOut; }
+bool IsOutput(PinType type) {
+  return type == PinType::Output || type == PinType::OpenCollector || type == PinType::OpenEmitter ||
+         type == PinType::TriState;
+}
 
 std::optional<int> PinNumberOf(std::string_view number) {
   if (number.empty() || number.size() > 3) return std::nullopt;
@@ -111,7 +115,7 @@ void NameUnnamedPins(std::map<int, RecordPin>& pins) {
     const bool opAmp = std::any_of(unitPins.begin(), unitPins.end(), [](const RecordPin* p) { return p->name == "+"; }) &&
                        std::any_of(unitPins.begin(), unitPins.end(), [](const RecordPin* p) { return p->name == "-"; });
     const auto unnamedOutputs = std::count_if(unitPins.begin(), unitPins.end(), [](const RecordPin* p) {
-      return p->name.empty() && p->pin->type == PinType::Output;
+      return p->name.empty() && IsOutput(p->pin->type);
     });
     char nextInput = 'A';
     int nextOutput = 1;
@@ -121,7 +125,7 @@ void NameUnnamedPins(std::map<int, RecordPin>& pins) {
       if (!pin->name.empty()) continue;
       if (pin->pin->type == PinType::Input && nextInput <= 'Z') {
         pin->name = std::string(1, nextInput++);
-      } else if (pin->pin->type == PinType::Output) {
+      } else if (IsOutput(pin->pin->type)) {
         pin->name = opAmp ? "Out" : unnamedOutputs == 1 ? "Y" : "Y" + std::to_string(nextOutput++);
       } else {
         pin->name = pin->pin->number;
