@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "import/importer.h"
 #include "screen/kit.h"
 #include "screen/ui.h"
 #include "shell/type_search.h"
@@ -82,6 +85,16 @@ bool RunSaveOperation(const std::string& directory) {
   record.FunctionLine = "'NAND-GATTER, IM PRÜFSTAND GEÄNDERT'"_cp;
   store::SaveComponent(run.ui, session);
   return run.console.keysRead == 0 && session.KeyLine == record.NameLines[1].view();
+}
+
+bool RunImportOperation(const std::string& directory, const std::vector<std::string>& files) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const char* name : {"DEVNEU.dat", "DEVNEU.bak"}) fs::remove(fs::path(directory) / name, error);
+  if (::chdir(directory.c_str()) != 0) return false;
+  std::ostringstream progress;
+  const import::ImportResult result = import::RunImport({"DEVNEU", files, false}, progress);
+  return result.ok && result.counts.records > 0;
 }
 
 long PeakResidentKilobytes() {

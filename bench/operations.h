@@ -3,6 +3,7 @@
 // peak memory are its alone: the program's own search and save code on a bench console
 // that answers every question with "N".
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -15,6 +16,11 @@ bool RunTypeSearchOperation(const std::string& directory, const std::string& typ
 // TTL.dat of directory, replacing the record of the same first designation. True when
 // the save completed without a message box.
 bool RunSaveOperation(const std::string& directory);
+
+// Imports the symbol libraries `files` into an empty library DEVNEU in directory (any
+// library files left there by an earlier run are removed first). True when every file
+// was read and at least one record was added.
+bool RunImportOperation(const std::string& directory, const std::vector<std::string>& files);
 
 // The peak resident memory of this process so far (VmHWM), in kilobytes. A child's
 // ru_maxrss would also count the parent's memory at the time of the spawn.
