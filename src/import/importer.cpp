@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "import/package_choice.h"
 #include "import/symbol_library.h"
 #include "platform/cp437.h"
 #include "store/component_record.h"
@@ -71,10 +72,18 @@ bool ReadWholeFile(const std::string& path, std::string& buffer, std::string& er
 
 // A symbol of the file being read, kept for the symbols derived from it.
 struct KnownSymbol {
-  std::size_t pins;  // index of its pins (its root's, for a derived symbol)
-  std::size_t properties;  // index of the symbol whose footprint and description it has
-  std::size_t root;  // index of the symbol whose pins it has, which names its records
+  std::size_t pins = 0;        // index of its pins: its root's, for a derived symbol
+  std::size_t properties = 0;  // index of its footprint, filters and description
+  std::size_t root = 0;        // the symbol whose pins it has: records group by it
+};
+
+// The pins of a symbol that others may derive from. Those of a symbol no screen can
+// draw are read only when a derived symbol needs them.
+struct PinSet {
+  std::vector<SymbolPin> pins;
+  bool read = false;
   bool unreadableUnit = false;
+  std::size_t offset = 0;  // of the symbol in the file's text
 };
 
 struct KnownProperties {
@@ -140,7 +149,10 @@ class Importer {
     groups_.clear();
     groupsOfRoot_.clear();
     fileCounts_ = {};
-    const auto fault = ReadSymbolLibrary(text, [&](Symbol& symbol) { TakeSymbol(symbol); });
+    text_ = text;
+    const auto fault = ReadSymbolLibrary(
+        text, [&](Symbol& symbol) { TakeSymbol(symbol); },
+        [&](const Symbol& symbol) { return !symbol.extends.empty() || MayBeDrawn(symbol.footprint, symbol.footprintFilters); });
     if (fault) {
       error = path + ":" + std::to_string(fault->line) + ": " + fault->message;
       return false;
@@ -150,6 +162,35 @@ class Importer {
     out_ << BaseName(path) << ": " << fileCounts_.symbols << " symbols, " << fileCounts_.designations
          << " added in " << fileCounts_.records << " records, " << fileCounts_.SkippedInAll() << " skipped\n";
     return true;
+  }
+
+  // Whether a screen may draw the symbol's package for some pin count; only then are
+  // its pins worth reading. Filters repeat from symbol to symbol and are asked once.
+  bool MayBeDrawn(std::string_view footprint, std::string_view filters) {
+    if (!footprint.empty()) return PackageOfFootprint(footprint).choice.has_value();
+    std::size_t at = 0;
+    while (at < filters.size()) {
+      const std::size_t end = std::min(filters.find(' ', at), filters.size());
+      const std::string_view pattern = filters.substr(at, end - at);
+      at = end + 1;
+      if (pattern.empty()) continue;
+      auto known = filterMayBeDrawn_.find(std::string(pattern));
+      if (known == filterMayBeDrawn_.end()) {
+        known = filterMayBeDrawn_.emplace(std::string(pattern), FilterMayBeDrawn(pattern)).first;
+      }
+      if (known->second) return true;
+    }
+    return false;
+  }
+
+  // Reads the pins of a symbol whose units the reader passed over.
+  void ReadPins(PinSet& set) {
+    if (set.read) return;
+    set.read = true;
+    if (auto whole = ReadSymbolAt(text_, set.offset)) {
+      set.pins = std::move(whole->pins);
+      set.unreadableUnit = whole->unreadableUnit;
+    }
   }
 
   void Skip(const Symbol& symbol, SkipReason reason) {
@@ -175,10 +216,9 @@ class Importer {
       if (properties.footprintFilters.empty()) properties.footprintFilters = from.footprintFilters;
       if (properties.description.empty()) properties.description = from.description;
     } else {
-      pinSets_.push_back(std::move(symbol.pins));
+      pinSets_.push_back({std::move(symbol.pins), symbol.pinsRead, symbol.unreadableUnit, symbol.offset});
       known.pins = pinSets_.size() - 1;
       known.root = properties_.size();
-      known.unreadableUnit = symbol.unreadableUnit;
     }
     known.properties = properties_.size();
     properties_.push_back(std::move(properties));
@@ -188,8 +228,16 @@ class Importer {
 
   void MapSymbol(const Symbol& symbol, const KnownSymbol& known) {
     const KnownProperties& properties = properties_[known.properties];
-    const PinoutResult mapped = MapPinout(
-        {pinSets_[known.pins], properties.footprint, properties.footprintFilters, known.unreadableUnit});
+    PinSet& pins = pinSets_[known.pins];
+    if (!pins.read) {
+      if (!MayBeDrawn(properties.footprint, properties.footprintFilters)) {
+        const bool unfit = PackageOfFootprint(properties.footprint).fault == PackageFault::PinCountUnfit;
+        return Skip(symbol, unfit ? SkipReason::PinCountUnfit : SkipReason::NoDrawnPackage);
+      }
+      ReadPins(pins);  // a property after the units, or a parent no screen draws
+    }
+    const PinoutResult mapped =
+        MapPinout({pins.pins, properties.footprint, properties.footprintFilters, pins.unreadableUnit});
     if (!mapped.pinout) return Skip(symbol, mapped.reason);
     const auto designation = DesignationOf(symbol.name);
     if (!designation) return Skip(symbol, SkipReason::NameUnusable);
@@ -299,7 +347,9 @@ class Importer {
   std::unordered_set<std::string> held_;
   std::unordered_set<std::string> imported_;
   std::unordered_map<std::string, KnownSymbol> known_;
-  std::vector<std::vector<SymbolPin>> pinSets_;
+  std::string_view text_;  // of the file being read
+  std::vector<PinSet> pinSets_;
+  std::unordered_map<std::string, bool> filterMayBeDrawn_;
   std::vector<Group> groups_;
   std::vector<KnownProperties> properties_;
   std::unordered_map<std::size_t, std::vector<std::size_t>> groupsOfRoot_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/text.h"
+#include "store/component_record.h"
 
 namespace import {
 namespace {
@@ -203,6 +204,21 @@ bool MatchesFilter(std::string_view pattern, std::string_view name) {
   }
   while (p < pattern.size() && pattern[p] == '*') ++p;
   return p == pattern.size();
+}
+
+bool FilterMayBeDrawn(std::string_view pattern) {
+  if (const auto colon = pattern.rfind(':'); colon != std::string_view::npos) pattern.remove_prefix(colon + 1);
+  for (const Probe& probe : kProbes) {
+    if (probe.package.empty()) continue;
+    if (probe.pins != 0) {
+      if (MatchesFilter(pattern, probe.name)) return true;
+      continue;
+    }
+    for (int pins = 2; pins <= store::kPinLabelCapacity; ++pins) {
+      if (PinCountFits(probe.package, pins) && MatchesFilter(pattern, ProbeName(probe, pins))) return true;
+    }
+  }
+  return false;
 }
 
 PackageResult PackageOfFootprint(std::string_view footprint) {

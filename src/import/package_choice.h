@@ -36,6 +36,11 @@ PackageResult PackageOfFootprint(std::string_view footprint);
 // package without doubt decides.
 PackageResult PackageOfFilters(std::string_view filters, int pinCount);
 
+// Whether a footprint filter may name a package a screen draws, for some pin count: a
+// symbol none of whose filters may, and that names no footprint, need not have its pins
+// read.
+bool FilterMayBeDrawn(std::string_view pattern);
+
 // KiCad's filter patterns, without regard to case: "*" any run of characters, "?" one.
 bool MatchesFilter(std::string_view pattern, std::string_view name);
 

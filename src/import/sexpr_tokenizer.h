@@ -23,6 +23,8 @@ class Tokenizer {
   explicit Tokenizer(std::string_view text) : text_(text) {}
 
   Token Next();
+  // Goes on reading from an offset of the text.
+  void Seek(std::size_t offset) { at_ = offset < text_.size() ? offset : text_.size(); }
   // Passes over the rest of the list whose "(" stood at openOffset, after whatever was
   // read of it already, up to and including its ")". False when the text ends first (or
   // a string in it does not end); FaultOffset() then tells where.

@@ -47,8 +47,17 @@ std::string ValueOf(const Token& token) {
 
 class LibraryParser {
  public:
-  LibraryParser(std::string_view text, const std::function<void(Symbol&)>& onSymbol)
-      : tokens_(text), onSymbol_(onSymbol) {}
+  LibraryParser(std::string_view text, const std::function<void(Symbol&)>& onSymbol, const PinQuestion& wantPins)
+      : tokens_(text), onSymbol_(onSymbol), wantPins_(wantPins) {}
+
+  // The symbol whose "(" stands at offset.
+  bool RunAt(std::size_t offset) {
+    tokens_.Seek(offset);
+    const Token open = tokens_.Next();
+    const Token head = tokens_.Next();
+    return open.kind == TokenKind::Open && head.kind == TokenKind::Atom && head.text == "symbol" &&
+           ReadSymbol(open.offset);
+  }
 
   std::optional<ReadError> Run() {
     const Token open = tokens_.Next();
@@ -188,14 +197,20 @@ class LibraryParser {
 
   bool ReadSymbol(std::size_t open) {
     Symbol symbol;
+    symbol.offset = open;
     bool named = false;
+    bool asked = false;
     const bool read = ReadItems(
         open,
         [&](std::string_view word, std::size_t at) {
           if (word == "extends") return ReadFirstValue(at, symbol.extends);
           if (word == "property") return ReadProperty(at, symbol);
-          if (word == "symbol") return ReadUnit(at, symbol);
-          return tokens_.SkipRestOfList(at);
+          if (word != "symbol") return tokens_.SkipRestOfList(at);
+          if (!asked) {
+            asked = true;
+            symbol.pinsRead = !wantPins_ || wantPins_(symbol);
+          }
+          return symbol.pinsRead ? ReadUnit(at, symbol) : tokens_.SkipRestOfList(at);
         },
         [&](const Token& token) {
           if (named) return;
@@ -214,6 +229,7 @@ class LibraryParser {
 
   Tokenizer tokens_;
   const std::function<void(Symbol&)>& onSymbol_;
+  const PinQuestion& wantPins_;
   std::optional<ReadError> error_;
 };
 
@@ -226,9 +242,17 @@ PinType PinTypeOf(std::string_view word) {
   return PinType::Unknown;
 }
 
-std::optional<ReadError> ReadSymbolLibrary(std::string_view text,
-                                           const std::function<void(Symbol&)>& onSymbol) {
-  return LibraryParser(text, onSymbol).Run();
+std::optional<ReadError> ReadSymbolLibrary(std::string_view text, const std::function<void(Symbol&)>& onSymbol,
+                                           const PinQuestion& wantPins) {
+  return LibraryParser(text, onSymbol, wantPins).Run();
+}
+
+std::optional<Symbol> ReadSymbolAt(std::string_view text, std::size_t offset) {
+  std::optional<Symbol> found;
+  const std::function<void(Symbol&)> take = [&](Symbol& symbol) { found = std::move(symbol); };
+  const PinQuestion always;
+  if (!LibraryParser(text, take, always).RunAt(offset)) return std::nullopt;
+  return found;
 }
 
 }  // namespace import

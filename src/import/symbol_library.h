@@ -45,6 +45,10 @@ struct Symbol {
   // A unit or body-style number in a unit's name that could not be read; such a
   // symbol's pins cannot be told apart by unit.
   bool unreadableUnit = false;
+  // False when the reader was told to pass over the symbol's units: ReadSymbolAt reads
+  // it again whole.
+  bool pinsRead = true;
+  std::size_t offset = 0;  // where the symbol's list begins in the text
 };
 
 struct ReadError {
@@ -53,9 +57,17 @@ struct ReadError {
 };
 
 // Reads every symbol of the text, handing each to onSymbol in file order, and stops at
-// the first fault of the text, which it returns. Safe on any bytes.
-std::optional<ReadError> ReadSymbolLibrary(std::string_view text,
-                                           const std::function<void(Symbol&)>& onSymbol);
+// the first fault of the text, which it returns. Safe on any bytes. When wantPins is
+// given, it is asked once a symbol's properties before its first unit are read; false
+// passes over the units unread (most of a library's bytes are the pins of parts that
+// are not wanted).
+using PinQuestion = std::function<bool(const Symbol&)>;
+std::optional<ReadError> ReadSymbolLibrary(std::string_view text, const std::function<void(Symbol&)>& onSymbol,
+                                           const PinQuestion& wantPins = {});
+
+// The symbol whose list begins at offset, read whole; nothing when the text there is not
+// a symbol that reads without a fault.
+std::optional<Symbol> ReadSymbolAt(std::string_view text, std::size_t offset);
 
 PinType PinTypeOf(std::string_view word);
 

@@ -197,6 +197,25 @@ TEST_F(ImporterTest, ALibraryThatCannotBeWrittenIsLeftAsItWas) {
   EXPECT_EQ(dir.Read("DEVNEU.dat"), devneu);
 }
 
+TEST_F(ImporterTest, PinsPassedOverAreReadWhenADerivedSymbolOrALateFootprintNeedsThem) {
+  // A parent only in SOIC, whose units the reader passes over, with a derived symbol in
+  // DIP; and a symbol that names its footprint after its units.
+  const std::string pins =
+      "(symbol \"U_1_1\" (pin input line (name \"IN\") (number \"1\")) (pin output line (name \"OUT\") "
+      "(number \"8\")))";
+  dir.Write("late.kicad_sym",
+            "(kicad_symbol_lib\n"
+            "(symbol \"PSO\" (property \"Footprint\" \"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm\") " + pins + ")\n"
+            "(symbol \"PDIP\" (extends \"PSO\") (property \"Footprint\" \"Package_DIP:DIP-8_W7.62mm\"))\n"
+            "(symbol \"LATE\" " + pins + " (property \"Footprint\" \"Package_DIP:DIP-8_W7.62mm\"))\n)\n");
+  const auto result = Import({(dir.path() / "late.kicad_sym").string()});
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.counts.designations, 2);
+  EXPECT_EQ(result.counts.skipped[static_cast<int>(SkipReason::NoDrawnPackage)], 1);
+  const std::string record = CrLf({"$ 1", "%DIL", "#8", "INPUT 'IN'", "NC", "NC", "NC", "NC", "NC", "NC", "OUTPUT 'OUT'"});
+  EXPECT_EQ(dir.Read("DEVNEU.dat"), CrLf({"'PDIP'", "''"}) + record + CrLf({"'LATE'", "''"}) + record);
+}
+
 // Every installed KiCad library, and well-known parts through the real search.
 TEST_F(ImporterTest, EveryInstalledSymbolLibraryImportsWithItsWellKnownParts) {
   if (!fs::is_directory(import_testing::kInstalledSymbols)) GTEST_SKIP() << "kicad-symbols is not installed";

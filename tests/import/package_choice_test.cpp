@@ -104,6 +104,15 @@ TEST(PackageChoice, TheFirstFilterThatNamesOneDrawnPackageDecides) {
   }
 }
 
+TEST(PackageChoice, AFilterMayBeDrawnWhenItFitsADrawnPackageForSomePinCount) {
+  for (const char* pattern : {"DIP?14*", "DIP*W15.24mm*", "TO?92*", "SO*", "*", "Package_DIP:*", "SOT?23*", "D*DO?35*"}) {
+    EXPECT_TRUE(import::FilterMayBeDrawn(pattern)) << pattern;
+  }
+  for (const char* pattern : {"SOIC*", "QFN*1EP*", "TO?252*", "DIP?72*", "LED_THT:*LED*D5.0mm*"}) {
+    EXPECT_FALSE(import::FilterMayBeDrawn(pattern)) << pattern;
+  }
+}
+
 TEST(PackageChoice, FilterPatternsMatchAsKicadDoes) {
   EXPECT_TRUE(import::MatchesFilter("DIP*W7.62mm*", "DIP-14_W7.62mm"));
   EXPECT_TRUE(import::MatchesFilter("dip?14*", "DIP-14_W7.62mm"));  // without regard to case

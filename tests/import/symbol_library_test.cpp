@@ -90,6 +90,35 @@ TEST(SymbolLibrary, HostileTextsGiveAnErrorWithItsLineOrReadSafely) {
   }
 }
 
+TEST(SymbolLibrary, UnitsPassedOverAreReadAgainFromTheSymbolsOffset) {
+  const std::string text = import_testing::ReadBytes(import_testing::kFixture);
+  std::vector<Symbol> symbols;
+  std::vector<std::string> asked;
+  const auto error = import::ReadSymbolLibrary(
+      text, [&](Symbol& symbol) { symbols.push_back(symbol); },
+      [&](const Symbol& symbol) {
+        asked.push_back(symbol.name);
+        return symbol.name == "TOPA2";
+      });
+  ASSERT_FALSE(error);
+  // Only symbols with units are asked, once each, after the properties before them.
+  EXPECT_EQ(asked, (std::vector<std::string>{"TQ00", "TOPA2", "TBC1_TO-92", "T2716", "TQFN16"}));
+  ASSERT_EQ(symbols.size(), 7u);
+  EXPECT_FALSE(symbols[0].pinsRead);
+  EXPECT_TRUE(symbols[0].pins.empty());
+  EXPECT_EQ(symbols[0].description, "quad 2-input \"NAND\" gate");
+  EXPECT_TRUE(symbols[3].pinsRead);
+  EXPECT_EQ(symbols[3].pins.size(), 8u);
+
+  const auto whole = import::ReadSymbolAt(text, symbols[0].offset);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->name, "TQ00");
+  EXPECT_EQ(whole->pins.size(), 26u);
+  EXPECT_FALSE(import::ReadSymbolAt(text, symbols[0].offset + 1));  // not where a symbol begins
+  EXPECT_FALSE(import::ReadSymbolAt(text, text.size() + 5));
+  EXPECT_FALSE(import::ReadSymbolAt(text, 0));  // the library itself
+}
+
 TEST(SymbolLibrary, UnitsAndPinsOfDamagedSymbolsAreToldApart) {
   std::optional<import::ReadError> error;
   auto symbols = ReadAll(Symbol1("(symbol \"X_10000_1\" (pin input line hide (name \"A\") (number \"1\")))"
