@@ -168,19 +168,13 @@ class Importer {
   // its pins worth reading. Filters repeat from symbol to symbol and are asked once.
   bool MayBeDrawn(std::string_view footprint, std::string_view filters) {
     if (!footprint.empty()) return PackageOfFootprint(footprint).choice.has_value();
-    std::size_t at = 0;
-    while (at < filters.size()) {
-      const std::size_t end = std::min(filters.find(' ', at), filters.size());
-      const std::string_view pattern = filters.substr(at, end - at);
-      at = end + 1;
-      if (pattern.empty()) continue;
+    return AnyFilter(filters, [&](std::string_view pattern) {
       auto known = filterMayBeDrawn_.find(std::string(pattern));
       if (known == filterMayBeDrawn_.end()) {
         known = filterMayBeDrawn_.emplace(std::string(pattern), FilterMayBeDrawn(pattern)).first;
       }
-      if (known->second) return true;
-    }
-    return false;
+      return known->second;
+    });
   }
 
   // Reads the pins of a symbol whose units the reader passed over.

@@ -230,15 +230,24 @@ PackageResult PackageOfFootprint(std::string_view footprint) {
   return {std::nullopt, PackageFault::NotDrawn};
 }
 
-PackageResult PackageOfFilters(std::string_view filters, int pinCount) {
+bool AnyFilter(std::string_view filters, const std::function<bool(std::string_view)>& onPattern) {
   std::size_t at = 0;
   while (at < filters.size()) {
     const std::size_t end = std::min(filters.find(' ', at), filters.size());
     const std::string_view pattern = filters.substr(at, end - at);
     at = end + 1;
-    if (pattern.empty()) continue;
-    if (const auto choice = PackageOfFilter(pattern, pinCount)) return Checked(*choice);
+    if (!pattern.empty() && onPattern(pattern)) return true;
   }
+  return false;
+}
+
+PackageResult PackageOfFilters(std::string_view filters, int pinCount) {
+  std::optional<PackageChoice> choice;
+  AnyFilter(filters, [&](std::string_view pattern) {
+    choice = PackageOfFilter(pattern, pinCount);
+    return choice.has_value();
+  });
+  if (choice) return Checked(*choice);
   return {std::nullopt, PackageFault::NotDrawn};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Which package of the data book a KiCad footprint is, so that a pinout screen can draw
 // it: from the symbol's footprint, or from its footprint filters when it names none.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +41,10 @@ PackageResult PackageOfFilters(std::string_view filters, int pinCount);
 // symbol none of whose filters may, and that names no footprint, need not have its pins
 // read.
 bool FilterMayBeDrawn(std::string_view pattern);
+
+// The patterns of blank-separated footprint filters, in order, until onPattern returns
+// true; true when one did.
+bool AnyFilter(std::string_view filters, const std::function<bool(std::string_view)>& onPattern);
 
 // KiCad's filter patterns, without regard to case: "*" any run of characters, "?" one.
 bool MatchesFilter(std::string_view pattern, std::string_view name);
