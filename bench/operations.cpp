@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "import/importer.h"
 #include "platform/text_console.h"
 #include "screen/kit.h"
 #include "screen/ui.h"
@@ -84,6 +87,16 @@ bool RunTypeListOperation(const std::string& directory, long keys) {
   Run run;
   sheets::ShowTypeList(run.ui, false);
   return run.keys.keysRead == keys;
+}
+
+bool RunImportOperation(const std::string& directory, const std::vector<std::string>& files) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const char* name : {"DEVNEU.dat", "DEVNEU.bak"}) fs::remove(fs::path(directory) / name, error);
+  if (::chdir(directory.c_str()) != 0) return false;
+  std::ostringstream progress;
+  const import::ImportResult result = import::RunImport({"DEVNEU", files, false}, progress);
+  return result.ok && result.counts.records > 0;
 }
 
 long PeakResidentKilobytes() {
