@@ -1,7 +1,9 @@
 // make bench: the store's search and save at data-book scale, side by side with the
 // byte-scan limit on the same files (grep for the searches, cp and sync for the save),
-// and the type list paged through a large list beside cat reading the same bytes.
+// the type list paged through a large list beside cat reading the same bytes, and the
+// import of every installed KiCad symbol library beside cat of the same files.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,7 +37,10 @@ struct Size {
 };
 constexpr Size kSizes[] = {{"50k", 50'000, 20'000'000, 11}, {"500k", 500'000, 200'000'000, 5}};
 // Ratios to the reference the numbers should stay within.
-constexpr double kSearchTarget = 1.5, kSaveTarget = 2.0;
+constexpr double kSearchTarget = 1.5, kSaveTarget = 2.0, kImportTarget = 5.0;
+constexpr long kImportPeakTargetKilobytes = 32 * 1024;
+constexpr const char* kSymbolDirectory = "/usr/share/kicad/symbols";
+constexpr int kImportRepetitions = 7;
 // A measured operation ends by printing its peak memory in this form.
 constexpr std::string_view kPeakWord = "peak-kB ";
 
@@ -92,7 +97,8 @@ long PeakIn(const std::string& output) {
 // Runs a command, stopping the bench when it fails. grep exits 1 when it counts nothing,
 // which is the point of the search for a missing type.
 bench::RunResult RunChecked(const Command& command) {
-  const bench::RunResult result = bench::RunMeasured(command);
+  // cat's output is not wanted: passing 100 MB on through a pipe would slow it down.
+  const bench::RunResult result = bench::RunMeasured(command, command[0] != "cat");
   const bool grepCountedNothing = command[0] == "grep" && result.exitCode == 1;
   if (result.exitCode != 0 && !grepCountedNothing) {
     std::cerr << command[0] << " " << command[1] << " failed with " << result.exitCode << "\n";
@@ -198,6 +204,37 @@ void RunTypeListBenchmarks(const fs::path& root) {
   }
 }
 
+// The installed KiCad symbol libraries, sorted; none when kicad-symbols is missing.
+std::vector<std::string> SymbolFiles() {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::directory_iterator it(kSymbolDirectory, error), end; !error && it != end; it.increment(error)) {
+    if (it->path().extension() == ".kicad_sym") files.push_back(it->path().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void BenchmarkImport(const fs::path& root, const std::string& self) {
+  const std::vector<std::string> files = SymbolFiles();
+  if (files.empty()) {
+    std::printf("\nImport: %s holds no symbol libraries (install kicad-symbols); not measured.\n", kSymbolDirectory);
+    return;
+  }
+  const fs::path directory = root / "import";
+  fs::create_directories(directory);
+  std::printf("\nImport of %zu KiCad symbol libraries, %.1f MB, into an empty library\n", files.size(),
+              TotalBytes(files) / 1e6);
+  Command ours = {self, "--op", "import", directory.string()};
+  ours.insert(ours.end(), files.begin(), files.end());
+  Command cat = {"cat"};
+  cat.insert(cat.end(), files.begin(), files.end());
+  const Comparison figures = Compare(ours, {cat}, kImportRepetitions);
+  Report("import, whole symbol directory", figures, "cat", kImportTarget);
+  std::printf("  %-34s peak %5.1f MB (target %.1f MB)\n", "", figures.peakKilobytes / 1024.0,
+              kImportPeakTargetKilobytes / 1024.0);
+}
+
 int RunBenchmarks(const fs::path& root) {
   const std::string self = SelfPath();
   std::printf("Medians of repeated runs on warm files; ratio = ours / reference; peak = our peak resident memory.\n");
@@ -227,12 +264,13 @@ int RunBenchmarks(const fs::path& root) {
            "2 x cp + sync", kSaveTarget);
   }
   RunTypeListBenchmarks(root);
+  BenchmarkImport(root, self);
   return 0;
 }
 
 // The operations of one child process: "--op search DIR TYPED found|missing",
-// "--op save DIR" and "--op typelist DIR KEYS". Exit code 0 when the operation did what it
-// should.
+// "--op save DIR", "--op typelist DIR KEYS" and "--op import DIR FILE...". Exit code 0 when
+// the operation did what it should.
 int RunOperation(const std::vector<std::string>& args) {
   bool done = false;
   if (args.size() == 5 && args[1] == "search") {
@@ -241,6 +279,8 @@ int RunOperation(const std::vector<std::string>& args) {
     done = bench::RunTypeListOperation(args[2], std::stol(args[3]));
   } else if (args.size() == 3 && args[1] == "save") {
     done = bench::RunSaveOperation(args[2]);
+  } else if (args.size() >= 4 && args[1] == "import") {
+    done = bench::RunImportOperation(args[2], std::vector<std::string>(args.begin() + 3, args.end()));
   } else {
     std::cerr << "unknown operation\n";
     return 2;

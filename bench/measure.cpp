@@ -29,7 +29,7 @@ std::string ReadAll(int fd) {
 
 }  // namespace
 
-RunResult RunMeasured(const std::vector<std::string>& argv) {
+RunResult RunMeasured(const std::vector<std::string>& argv, bool keepOutput) {
   std::vector<char*> args;
   for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
   args.push_back(nullptr);
@@ -38,7 +38,11 @@ RunResult RunMeasured(const std::vector<std::string>& argv) {
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  if (keepOutput) {
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  }
 
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;

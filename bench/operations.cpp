@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 
+#include "import/importer.h"
+#include "platform/text_console.h"
 #include "screen/kit.h"
 #include "screen/ui.h"
 #include "sheets/type_list.h"
@@ -19,25 +23,18 @@ namespace {
 // The bench's stand-in for the terminal: nothing is shown, sounded or started, every
 // question gets "N", and the questions are counted: a search that offers a partial
 // match or a save that shows a box has not measured what it should.
-class BenchConsole : public platform::Console {
- public:
-  std::uint8_t ReadKeyCode() override {
+struct BenchKeys {
+  int keysRead = 0;
+  std::uint8_t Next() {
     ++keysRead;
     return 'N';
   }
-  void Present() override {}
-  void Tone(int) override {}
-  void Delay(int) override {}
-  void Off() override {}
-  void Run(const std::string&, const std::string&) override {}
-  int DisplayKind() const override { return 1; }
-
-  int keysRead = 0;
 };
 
 // A console, a screen and a fresh session in the given directory.
 struct Run {
-  BenchConsole console;
+  BenchKeys keys;
+  platform::TextConsole console{[this] { return keys.Next(); }};
   screen::Ui ui{console};
   store::Session session;
 
@@ -56,7 +53,7 @@ bool RunTypeSearchOperation(const std::string& directory, const std::string& typ
   session.Record.EntryText = typed;
   session.SearchText = "'" + typed;
   shell::RunTypeSearch(run.ui, session);
-  if (run.console.keysRead != 0 || session.Found != expectFound) return false;
+  if (run.keys.keysRead != 0 || session.Found != expectFound) return false;
   // Found: the record named, in the last library. Not found: the users' library was
   // searched last, without the trailing letters.
   if (expectFound) return session.Record.NameLines[1] == "'" + typed + "'" && session.CurrentLibrary == "TTL";
@@ -82,14 +79,24 @@ bool RunSaveOperation(const std::string& directory) {
   session.Found = true;
   record.FunctionLine = "'NAND-GATTER, IM PRÜFSTAND GEÄNDERT'"_cp;
   store::SaveComponent(run.ui, session);
-  return run.console.keysRead == 0 && session.KeyLine == record.NameLines[1].view();
+  return run.keys.keysRead == 0 && session.KeyLine == record.NameLines[1].view();
 }
 
 bool RunTypeListOperation(const std::string& directory, long keys) {
   if (::chdir(directory.c_str()) != 0) return false;
   Run run;
   sheets::ShowTypeList(run.ui, false);
-  return run.console.keysRead == keys;
+  return run.keys.keysRead == keys;
+}
+
+bool RunImportOperation(const std::string& directory, const std::vector<std::string>& files) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (const char* name : {"DEVNEU.dat", "DEVNEU.bak"}) fs::remove(fs::path(directory) / name, error);
+  if (::chdir(directory.c_str()) != 0) return false;
+  std::ostringstream progress;
+  const import::ImportResult result = import::RunImport({"DEVNEU", files, false}, progress);
+  return result.ok && result.counts.records > 0;
 }
 
 long PeakResidentKilobytes() {

@@ -3,6 +3,7 @@
 // peak memory are its alone: the program's own search and save code on a bench console
 // that answers every question with "N".
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -19,6 +20,11 @@ bool RunSaveOperation(const std::string& directory);
 // The type list of key 2 over the lists in directory, every wait answered with "N", so
 // that it pages through each list to its end. True when it waited exactly `keys` times.
 bool RunTypeListOperation(const std::string& directory, long keys);
+
+// Imports the symbol libraries `files` into an empty library DEVNEU in directory (any
+// library files left there by an earlier run are removed first). True when every file
+// was read and at least one record was added.
+bool RunImportOperation(const std::string& directory, const std::vector<std::string>& files);
 
 // The peak resident memory of this process so far (VmHWM), in kilobytes. A child's
 // ru_maxrss would also count the parent's memory at the time of the spawn.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "pinout/label_help.h"
+#include "pinout/help_sequence.h"
 #include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
@@ -158,35 +158,7 @@ char ReadMappedKey(Ui& ui) {
 // The help screens one after another, as long as each is closed with F8 or "8".
 void RunShowDialogue(Ui& ui, const DipDrawing& drawing) {
   WriteHint(ui, drawing.CaptionColumn(), kShowHint);
-  char k = ReadMappedKey(ui);
-  while (k == '8') {
-    std::uint8_t helpKey = static_cast<std::uint8_t>(k);
-    ShowDipLabelHelp(ui, helpKey, drawing.record);
-    if (MapFunctionKey(ui, static_cast<char>(helpKey)) == '8') {
-      ShowSignalKindHelp(ui, helpKey);
-      if (MapFunctionKey(ui, static_cast<char>(helpKey)) == '8') {
-        ShowSignalNameHelp(ui, helpKey);
-        MapFunctionKey(ui, static_cast<char>(helpKey));
-      }
-    }
-    k = ReadMappedKey(ui);
-  }
-}
-
-// The help screens from the editor: each but Esc leads to the next one.
-void ShowEditHelp(Ui& ui, const DipDrawing& drawing, std::uint8_t fieldKey) {
-  std::uint8_t helpKey = fieldKey;
-  auto complete = [&ui, &helpKey] {
-    if (helpKey == key::kExtended) helpKey = ReadKeyCode(ui);
-  };
-  ShowDipLabelHelp(ui, helpKey, drawing.record);
-  complete();
-  if (helpKey == key::kEscape) return;
-  ShowSignalKindHelp(ui, helpKey);
-  complete();
-  if (helpKey == key::kEscape) return;
-  ShowSignalNameHelp(ui, helpKey);
-  complete();
+  while (ReadMappedKey(ui) == '8') ShowHelpFromView(ui, drawing.record, LabelExample::DualInLine);
 }
 
 // Edits one label until Enter or Esc; returns false on Esc. A field the kit could not
@@ -198,7 +170,7 @@ bool EditLabel(Ui& ui, const DipDrawing& drawing, int pin, int column, int row) 
                   MakeColour(kBlack, kLightGrey), true);
     if (k == key::kEscape) return false;
     if (k != key::kCtrlC) return true;
-    ShowEditHelp(ui, drawing, k);
+    ShowHelpFromEditor(ui, drawing.record, LabelExample::DualInLine);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "pinout/label_help.h"
+#include "pinout/help_sequence.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
 #include "screen/map_function_key.h"
@@ -29,39 +29,8 @@ std::uint8_t EditLabel(screen::Ui& ui, store::ComponentRecord& record, int row, 
                            kLowerCaseAllowed);
 }
 
-// A help screen leaves 0 for an extended key; its scan code is read here, so it does not
-// stand for the next key.
-void CompleteKey(screen::Ui& ui, std::uint8_t code) {
-  if (code == key::kExtended) screen::ReadKeyCode(ui);
-}
-
-// The editor's F8: the three help screens one after another, until one is left with Esc.
-// key starts as the code that ended the field, so a help screen that could not open
-// (and leaves key alone) lets the next one try.
-void ShowEditHelp(screen::Ui& ui, const store::ComponentRecord& record, std::uint8_t key) {
-  ShowLabelHelp(ui, key, record);
-  CompleteKey(ui, key);
-  if (key == key::kEscape) return;
-  ShowSignalKindHelp(ui, key);
-  CompleteKey(ui, key);
-  if (key == key::kEscape) return;
-  ShowSignalNameHelp(ui, key);
-  CompleteKey(ui, key);
-}
-
 char MapKey(screen::Ui& ui, std::uint8_t code) {
   return screen::MapFunctionKey(ui, static_cast<char>(code));
-}
-
-// Show mode's F8: each further help screen only after F8 or "8" closed the one before.
-void ShowViewHelp(screen::Ui& ui, const store::ComponentRecord& record) {
-  std::uint8_t key = '8';
-  ShowLabelHelp(ui, key, record);
-  if (MapKey(ui, key) != '8') return;
-  ShowSignalKindHelp(ui, key);
-  if (MapKey(ui, key) != '8') return;
-  ShowSignalNameHelp(ui, key);
-  MapKey(ui, key);
 }
 
 }  // namespace
@@ -109,7 +78,7 @@ void EditPinList(screen::Ui& ui, store::ComponentRecord& record, int count, bool
       const std::uint8_t ended = EditLabel(ui, record, row, pin);
       if (ended == key::kEnter || ended == key::kEscape) break;
       if (ended == key::kCtrlC) {
-        ShowEditHelp(ui, record, ended);
+        ShowHelpFromEditor(ui, record, LabelExample::Other);
       } else {
         break;  // the field could not be shown; it read no key
       }
@@ -125,7 +94,7 @@ void WaitForClosingKey(screen::Ui& ui, const store::ComponentRecord& record) {
   WriteKeyLine(ui, kClosingKeys);
   char key = MapKey(ui, screen::ReadKeyCode(ui));
   while (key == '8') {
-    ShowViewHelp(ui, record);
+    ShowHelpFromView(ui, record, LabelExample::Other);
     key = MapKey(ui, screen::ReadKeyCode(ui));
   }
 }

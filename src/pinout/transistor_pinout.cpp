@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "pinout/label_help.h"
+#include "pinout/help_sequence.h"
 #include "pinout/transistor_drawings.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
@@ -87,21 +87,6 @@ void DrawPackage(screen::Ui& ui, int left, const TransistorDrawing& drawing,
   }
 }
 
-// One help screen; false when it was closed with Esc. An extended key is read whole.
-template <typename ShowHelp>
-bool HelpGoesOn(screen::Ui& ui, ShowHelp show) {
-  std::uint8_t closingKey = key::kCtrlC;  // stays when the help window cannot open
-  show(closingKey);
-  if (closingKey == key::kExtended) screen::ReadKeyCode(ui);
-  return closingKey != key::kEscape;
-}
-
-void ShowHelpScreens(screen::Ui& ui, const store::ComponentRecord& record) {
-  if (!HelpGoesOn(ui, [&](std::uint8_t& k) { ShowLabelHelp(ui, k, record); })) return;
-  if (!HelpGoesOn(ui, [&](std::uint8_t& k) { ShowSignalKindHelp(ui, k); })) return;
-  HelpGoesOn(ui, [&](std::uint8_t& k) { ShowSignalNameHelp(ui, k); });
-}
-
 // Fields stand on the pin lines the drawing shows, over the labels they edit, and only
 // for pins the component has. Labels of pins without a line are left as they are.
 void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing,
@@ -113,7 +98,7 @@ void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing,
     while (screen::EditField(ui, left + kLabelOffset, PinRow(drawing, pin), kLabelWidth,
                              record.PinLabels[pin], screen::MakeColour(kBlack, kLightGrey),
                              true) == key::kCtrlC) {
-      ShowHelpScreens(ui, record);
+      ShowHelpFromEditor(ui, record, LabelExample::Other);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "screen/text.h"
 #include "sheets/sheet_style.h"
@@ -185,8 +186,24 @@ void WriteZilogInfo(screen::Ui& ui, store::Session&) {
 void WriteRockwellInfo(screen::Ui& ui, store::Session&) {
   WriteLines(ui, kRockwellText);
 }
-void WriteOptocouplerInfo(screen::Ui& ui, store::Session&) {
-  WriteLines(ui, kOptocouplerText);
+// The function text names an optocoupler, in German or English, with or without a hyphen
+// or blank after "OPTO": Optokoppler, OPTO-KOPPLER, optocoupler, opto isolator.
+bool NamesOptocoupler(std::string_view function) {
+  const std::string upper = text::UpperAscii(function);
+  constexpr std::string_view kStems[] = {"KOPPL", "COUPL", "ISOL"};
+  for (std::size_t at = upper.find("OPTO"); at != std::string::npos; at = upper.find("OPTO", at + 1)) {
+    std::string_view rest = std::string_view(upper).substr(at + 4);
+    if (rest.starts_with('-') || rest.starts_with(' ')) rest.remove_prefix(1);
+    for (std::string_view stem : kStems) {
+      if (rest.starts_with(stem)) return true;
+    }
+  }
+  return false;
+}
+
+// The note speaks of the LED and the output of an optocoupler, so only those get it.
+void WriteOptocouplerInfo(screen::Ui& ui, store::Session& session) {
+  if (NamesOptocoupler(session.Record.FunctionLine)) WriteLines(ui, kOptocouplerText);
 }
 void WriteNothing(screen::Ui&, store::Session&) {}
 

@@ -59,12 +59,16 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-std::vector<std::string> ScreenRows(const screen::Screen& screen, int first, int last) {
+}  // namespace
+
+std::vector<std::string> PrintedRows(const screen::Screen& screen, int first, int last) {
   std::vector<std::string> rows;
   for (int row = first; row <= last; ++row) rows.push_back(WithoutTrailingBlanks(screen.RowText(row)));
   while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
+
+namespace {
 
 void WriteRows(std::ostream& out, const std::vector<std::string>& rows) {
   std::size_t first = 0;
@@ -92,7 +96,7 @@ class LookupKeys {
         NoteCandidate();
         return kLookFurther;
       case Phase::Pinout:
-        pages.push_back(ScreenRows(*shown, 1, screen::kRows));
+        pages.push_back(PrintedRows(*shown, 1, screen::kRows));
         return kEscape;
     }
     return kEscape;
@@ -153,7 +157,7 @@ LookupResult PrintLookup(std::string_view type, bool german, std::ostream& out, 
     WriteCandidates(out, keys.candidates);
     return LookupResult::Candidates;
   }
-  WriteRows(out, ScreenRows(ui.screen, kFirstSheetRow, kLastSheetRow));
+  WriteRows(out, PrintedRows(ui.screen, kFirstSheetRow, kLastSheetRow));
   // The pinout windows on an empty screen, so that each page stands on its own.
   keys.phase = LookupKeys::Phase::Pinout;
   screen::ColoursNormal(ui);

@@ -64,43 +64,49 @@ void EndWithError(screen::Ui& ui, int error, bool german) {
 
 }  // namespace
 
+SaveFiles FilesOfLibrary(std::string_view library) {
+  const std::string name(library);
+  return {ExistingOrNew(LibraryFileName(name)), ExistingOrNew(name + ".bak")};
+}
+
+BackupOutcome MakeBackup(const SaveFiles& files, const std::function<void()>& onNewFile,
+                         const std::function<void()>& onCannotCreate) {
+  if (!files.library) return BackupOutcome::LibraryReadOnly;
+  if (!files.backup) return BackupOutcome::BackupFailed;
+  if (!CanOpenForReading(*files.library)) {
+    onNewFile();
+    // Not created (or not closed cleanly): there is nothing to back up, so the backup
+    // fails as well and nothing is written.
+    if (!CreateEmpty(*files.library)) {
+      onCannotCreate();
+      return BackupOutcome::BackupFailed;
+    }
+  }
+  // A backup set read-only is kept as it is, as the library file is below.
+  if (!MayWrite(*files.backup) || !CopyFile(*files.library, *files.backup)) return BackupOutcome::BackupFailed;
+  // The new contents take the library file's place by a rename, which would pass over
+  // a read-only file: such a file, or a read-only directory, ends the save here.
+  if (!MayWrite(*files.library) || !MayWrite(DirectoryOf(*files.library))) return BackupOutcome::LibraryReadOnly;
+  return BackupOutcome::Made;
+}
+
 void SaveComponent(screen::Ui& ui, Session& session) {
   const bool german = session.GermanText;
   const std::string library = session.CurrentLibrary.str();
   screen::ShowPleaseWait(ui, german);
 
-  const auto foundLibrary = ExistingOrNew(LibraryFileName(library));
-  if (!foundLibrary) {
-    EndWithError(ui, kErrorCannotCreateFile, german);
-    return;
-  }
-  const std::string& libraryFile = *foundLibrary;
-  const auto foundBackup = ExistingOrNew(library + ".bak");
-  if (!foundBackup) {
-    EndWithError(ui, kErrorBackupFailed, german);
-    return;
-  }
-  const std::string& backupFile = *foundBackup;
-  if (!CanOpenForReading(libraryFile)) {
-    screen::ShowNotice(ui, kNoticeNewLibraryFile);
-    // Not created (or not closed cleanly): there is nothing to back up, so the backup
-    // fails as well and nothing is written.
-    if (!CreateEmpty(libraryFile)) {
-      screen::ShowError(ui, kErrorCannotCreateFile, german);
+  const SaveFiles files = FilesOfLibrary(library);
+  switch (MakeBackup(
+      files, [&] { screen::ShowNotice(ui, kNoticeNewLibraryFile); },
+      [&] { screen::ShowError(ui, kErrorCannotCreateFile, german); })) {
+    case BackupOutcome::Made:
+      break;
+    case BackupOutcome::BackupFailed:
       EndWithError(ui, kErrorBackupFailed, german);
       return;
-    }
-  }
-  // A backup set read-only is kept as it is, as the library file is below.
-  if (!MayWrite(backupFile) || !CopyFile(libraryFile, backupFile)) {
-    EndWithError(ui, kErrorBackupFailed, german);
-    return;
-  }
-  // The new contents take the library file's place by a rename, which would pass over
-  // a read-only file: such a file, or a read-only directory, ends the save here.
-  if (!MayWrite(libraryFile) || !MayWrite(DirectoryOf(libraryFile))) {
-    EndWithError(ui, kErrorCannotCreateFile, german);
-    return;
+    case BackupOutcome::LibraryReadOnly:
+      EndWithError(ui, kErrorCannotCreateFile, german);
+      return;
   }
 
   const ComponentRecord& record = session.Record;
@@ -112,7 +118,7 @@ void SaveComponent(screen::Ui& ui, Session& session) {
   }
   std::int64_t writtenAt = -1;
   const bool saved = RebuildLibrary(
-      backupFile, libraryFile, recordText, {session.KeyLine.view(), session.KeyLineOffset},
+      *files.backup, *files.library, recordText, {session.KeyLine.view(), session.KeyLineOffset},
       [&] { screen::ShowError(ui, kErrorDuplicateDesignation, german); }, writtenAt);
   if (!saved) {
     EndWithError(ui, kErrorCannotCreateFile, german);

@@ -8,6 +8,8 @@ out="$E2E_DIR/out.txt"
 env -u TERM "$E2E_BIN" -C "$DATA" --print 7400 </dev/null 2>"$E2E_DIR/err" | cat >"$out"
 [ "${PIPESTATUS[0]}" -eq 0 ] || fail "7400 not found exactly: $(cat "$E2E_DIR/err")"
 grep -qx ' Requested semiconductor ............: 7400' "$out" || fail "no data sheet: $(cat "$out")"
+grep -q '╔══════▄══════╗' "$out" || fail "no pinout drawing: $(cat "$out")"
+grep -q "PART1 INPUT 'A'  ═╣ 1         14╠═ POWER 'Vcc'" "$out" || fail "pin row 1 of the 7400"
 ! grep -q $'\e' "$out" || fail "escape sequences in the text"
 ! grep -q ' $' "$out" || fail "trailing blanks"
 [ ! -s "$E2E_DIR/err" ] || fail "error output: $(cat "$E2E_DIR/err")"
@@ -45,4 +47,16 @@ before=$(ls -l --time-style=full-iso "$lib")
 env -u TERM "$E2E_BIN" -C "$lib" -p TX1 </dev/null | grep -q 'Stored semiconductor ...............: TX1' ||
   fail "fixture part not printed from -C"
 [ "$before" = "$(ls -l --time-style=full-iso "$lib")" ] || fail "the look-up changed the directory"
+# -C for the full-screen program too: started elsewhere, it finds the fixture part.
+wrapper="$E2E_DIR/tervano-in-lib"
+printf '#!/bin/sh\nexec %q -C %q\n' "$E2E_BIN" "$lib" >"$wrapper"
+chmod +x "$wrapper"
+E2E_BIN="$wrapper" start_session fullscreen
+wait_for_text fullscreen "<SPACE KEY>"
+send_keys fullscreen Space
+wait_for_text fullscreen "Enter directly the type"
+send_keys fullscreen T X 1 Enter
+wait_for_text fullscreen "Stored semiconductor ...............: TX1"
+send_keys fullscreen E
+[ "$(exit_code_of fullscreen)" = 0 ] || fail "the full-screen program did not end cleanly"
 echo "print: all checks passed"

@@ -9,6 +9,7 @@
 #include "fuzz_input.h"
 #include "store/library_file.h"
 #include "store/library_search.h"
+#include "store/record_fixture.h"
 #include "store/session.h"
 
 namespace {
@@ -22,16 +23,6 @@ class SilentFeedback : public store::SearchFeedback {
   void ResumeSearch() override {}
 };
 
-store::ComponentRecord ReadRecordAt(store::LineReader& file) {
-  store::ComponentRecord record;
-  store::ResetForLibrarySearch(record);
-  record.NameLineCount = 1;
-  record.NameLines[1] = file.Current();
-  store::ResetPinLabelsForMatch(record);
-  store::ReadRecordRest(file, record);
-  return record;
-}
-
 // Written once and read back, a record must write the same lines again.
 void CheckRoundTrip(const store::ComponentRecord& record) {
   std::string written;
@@ -42,7 +33,7 @@ void CheckRoundTrip(const store::ComponentRecord& record) {
   }
   if (again.Current().empty()) return;  // a record without any line of its own
   std::string rewritten;
-  store::WriteRecord(rewritten, ReadRecordAt(again));
+  store::WriteRecord(rewritten, store_testing::ReadRecordAtCurrentLine(again));
   if (rewritten != written) {
     fprintf(stderr, "WRITTEN:\n%s\nREWRITTEN:\n%s\n", written.c_str(), rewritten.c_str());
     std::abort();
@@ -60,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   store::LineReader file("F.dat");
   while (file.ReadLine()) {
     if (file.CurrentKind() != store::LineKind::Apostrophe) continue;
-    CheckRoundTrip(ReadRecordAt(file));
+    CheckRoundTrip(store_testing::ReadRecordAtCurrentLine(file));
   }
 
   store::ComponentRecord record;

@@ -15,9 +15,10 @@ struct InfoRun {
 };
 
 InfoRun RunInfo(std::string_view library, std::string_view matchedLine, std::string_view entry,
-                bool german) {
+                bool german, std::string_view functionLine = "") {
   SheetFixture f;
   f.session.CurrentLibrary = library;
+  f.session.Record.FunctionLine = functionLine;
   f.session.MatchedLine = matchedLine;
   f.session.Record.EntryText = entry;
   f.session.Record.Producer = "stale";
@@ -133,7 +134,6 @@ TEST(LibraryInfo, FixedFamilyTextsAreGermanInBothLanguages) {
       {"INTEL", 10, " Das IC gehört zur INTEL Microprozessor-Bauteilreihe."},
       {"ZILOG", 3, " Das Bauteil gehört zur Zilog Z 80 - Familie."},
       {"ROCKWELL", 3, " Das Bauteil wird vom Hersteller Rockwell angeboten."},
-      {"SEMI", 7, " Optokoppler werden zur galvanischen Trennung von Signalen benutzt. Die"},
   };
   for (const auto& c : cases) {
     for (bool german : {true, false}) {
@@ -145,6 +145,43 @@ TEST(LibraryInfo, FixedFamilyTextsAreGermanInBothLanguages) {
   }
   EXPECT_EQ(RunInfo("INTEL", "'8086'", "8086", false).rows[4],
             "        16 Bit CPU : 8086         16 Bit Arithmetikprozessor : 8087");
+}
+
+// The function lines of the sample SEMI records, and English and hand-typed forms.
+TEST(LibraryInfo, OnlyOptocouplersGetTheOptocouplerNote) {
+  const struct {
+    std::string_view function;
+    bool note;
+  } cases[] = {
+      {"'OPTOKOPPLER MIT TRANSISTORAUSGANG (BASIS HERAUSGEFÜHRT)'"_cp, true},
+      {"'OPTOKOPPLER MIT TRIAC-AUSGANG, OHNE NULLDURCHGANGSSCHALTER'"_cp, true},
+      {"'OPTOCOUPLER, TRANSISTOR OUTPUT'"_cp, true},
+      {"'Opto-Koppler mit Darlington-Ausgang'"_cp, true},
+      {"'OPTO ISOLATOR, PHOTOTRANSISTOR'"_cp, true},
+      {"'NPN-TRANSISTOR, NF-KLEINSIGNAL, 45V, 0,1A, 0,5W SI'"_cp, false},
+      {"'MOS-N-FET, ANREICHERUNGSTYP, 60V, 0,2A SI'"_cp, false},
+      {"'DIODE, SCHALTDIODE, SCHNELL, 100V SI'"_cp, false},
+      {"'TRIAC, 4A, 500V BIS 800V SI'"_cp, false},
+      {"'N-KANAL-SPERRSCHICHT-FET, 30V, 0,3W (ANSCHLÜSSE NACH PHILIPS) SI'"_cp, false},
+      {"'OPTOELEKTRONISCHER SENSOR'"_cp, false},
+      {"", false},
+  };
+  const std::vector<std::string> note = {
+      " Optokoppler werden zur galvanischen Trennung von Signalen benutzt. Die",
+      " wichtigsten Hersteller  sind AEG-Telefunken, Clairex, HP, Motorola,",
+      " Siemens-Litronix und TRW-Optron.",
+      " Die eingangsseitige Leuchtdiode arbeitet im IR-Bereich und",
+      " wirkt auf den ausgangsseitigen Phototransistor. Ein sicheres",
+      " Durchschalten ist in der Regel bei etwa 15mA gewährleistet.",
+      " Die Spannung von Anode nach Kathode liegt dann bei 0,8V bis 1,2V.",
+  };
+  for (const auto& c : cases) {
+    for (bool german : {true, false}) {
+      const InfoRun run = RunInfo("SEMI", "'4N25'", "4N25", german, c.function);
+      EXPECT_EQ(run.rows, c.note ? note : std::vector<std::string>{}) << platform::Cp437ToUtf8(c.function) << " " << german;
+      EXPECT_EQ(run.producer, "");
+    }
+  }
 }
 
 TEST(LibraryInfo, UserLibraryWritesNothingAndClearsTheProducer) {

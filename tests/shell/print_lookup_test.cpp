@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
+#include "shell/program_run.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -87,6 +89,67 @@ TEST_F(PrintLookupTest, NoLibraryFileIsWritten) {
   EXPECT_EQ(dir.Read("TTL.dat"), before);
   EXPECT_FALSE(dir.Exists("TTL.bak"));
   EXPECT_FALSE(dir.Exists("DEVNEU.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text the look-up should print for a screen: rows without their trailing blanks,
+// the empty ones at either end left out.
+std::string Printed(const std::vector<std::string>& rows) {
+  std::size_t first = 0;
+  while (first < rows.size() && rows[first].empty()) ++first;
+  std::string text;
+  for (std::size_t i = first; i < rows.size(); ++i) text += rows[i] + "\n";
+  return text;
+}
+
+// The screen at a wait of the full-screen program with every cell outside the open
+// windows blanked: what the look-up draws on its empty screen.
+screen::Screen OnlyTheWindows(const screen::Screen& shown, const screen::WindowStack& windows) {
+  screen::Screen page = shown;
+  for (int row = 1; row <= screen::kRows; ++row) {
+    for (int column = 1; column <= screen::kColumns; ++column) {
+      bool inside = false;
+      for (int w = 0; w < windows.count; ++w) {
+        const screen::WindowRect& r = windows.entries[static_cast<std::size_t>(w)];
+        inside = inside || (column - 1 >= r.left && column - 1 <= r.right && row - 1 >= r.top && row - 1 <= r.bottom);
+      }
+      if (!inside) page.At(column, row).character = ' ';
+    }
+  }
+  return page;
+}
+
+TEST(PrintLookupSampleTest, SheetAndPinoutAreWhatTheFullScreenProgramShows) {
+  testing_support::TempDir dir;
+  for (const auto& entry : fs::directory_iterator(fs::path(TERVANO_SOURCE_DIR) / "data"))
+    if (entry.path().extension() == ".dat") fs::copy_file(entry.path(), dir.path() / entry.path().filename());
+  for (const char* type : {"7400", "BC547", "LM741", "7805", "L298"}) {
+    shell_testing::ProgramRun run;
+    std::vector<screen::WindowStack> windows;
+    run.console.onRead = [&] {
+      run.screens.push_back(run.ui.screen);
+      windows.push_back(run.ui.Windows);
+    };
+    run.console.Type(std::string(" ") + type + "\r4  ");
+    run.Run();
+    const std::size_t typed = std::string(type).size() + 2;
+    ASSERT_GE(run.screens.size(), typed + 2) << type;
+    // Read number `typed` is the "4" at the main loop, with the sheet on the screen.
+    std::string expected = Printed(shell::PrintedRows(run.screens[typed], 4, 20));
+    for (std::size_t read = typed + 1; read < run.screens.size() && windows[read].count > 0; ++read) {
+      const screen::Screen page = OnlyTheWindows(run.screens[read], windows[read]);
+      expected += "\n" + Printed(shell::PrintedRows(page, 1, screen::kRows));
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(shell::PrintLookup(type, false, out, err), shell::LookupResult::Found) << type;
+    EXPECT_EQ(out.str(), expected) << type;
+    EXPECT_NE(expected.find("\n\n"), std::string::npos) << type << " has a pinout page";
+  }
 }
 
 }  // namespace

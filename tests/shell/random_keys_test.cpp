@@ -1,7 +1,8 @@
 // The whole program on random keys over random small libraries, under the sanitizers in
 // make test: after every pass of the main loop every window is closed, nothing went
 // outside the screen and no file changed without a confirmed save. Seeded and
-// reproducible; TERVANO_RANDOM_KEYS sets how many keys in all (default 200,000) and
+// reproducible; TERVANO_RANDOM_KEYS sets how many keys in all (default 200,000, and
+// 20,000 under AddressSanitizer, which runs the program some twenty times slower) and
 // TERVANO_RANDOM_SEED the seed.
 #include <gtest/gtest.h>
 
@@ -93,7 +94,12 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
 
 TEST(RandomKeys, EveryPassLeavesTheKitBalancedTheScreenWholeAndTheFilesAsSaved) {
   const std::uint64_t seed = FromEnvironment("TERVANO_RANDOM_SEED", 20261220);
-  const std::uint64_t totalKeys = FromEnvironment("TERVANO_RANDOM_KEYS", 200'000);
+#ifdef __SANITIZE_ADDRESS__
+  constexpr std::uint64_t kDefaultKeys = 20'000;
+#else
+  constexpr std::uint64_t kDefaultKeys = 200'000;
+#endif
+  const std::uint64_t totalKeys = FromEnvironment("TERVANO_RANDOM_KEYS", kDefaultKeys);
   constexpr std::size_t kKeysPerRun = 2'000;
   Random random(seed);
   std::uint64_t keysDone = 0;

@@ -18,17 +18,22 @@ inline std::string CrLf(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Reads the record that begins at the first apostrophe line of an open reader.
-inline store::ComponentRecord ReadFirstRecord(store::LineReader& file) {
+// Reads the record whose first apostrophe line is the reader's current line.
+inline store::ComponentRecord ReadRecordAtCurrentLine(store::LineReader& file) {
   store::ComponentRecord record;
   store::ResetForLibrarySearch(record);
-  while (file.ReadLine() && file.CurrentKind() != store::LineKind::Apostrophe) {
-  }
   record.NameLineCount = 1;
   record.NameLines[1] = file.Current();
   store::ResetPinLabelsForMatch(record);
   store::ReadRecordRest(file, record);
   return record;
+}
+
+// Reads the record that begins at the first apostrophe line of an open reader.
+inline store::ComponentRecord ReadFirstRecord(store::LineReader& file) {
+  while (file.ReadLine() && file.CurrentKind() != store::LineKind::Apostrophe) {
+  }
+  return ReadRecordAtCurrentLine(file);
 }
 
 inline store::ComponentRecord ReadFirstRecord(std::string_view fileName) {

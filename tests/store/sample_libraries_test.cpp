@@ -3,6 +3,7 @@
 // looks up first must show their real pins.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "store/library_file.h"
 #include "store/library_search.h"
 #include "store/normalise.h"
+#include "store/record_fixture.h"
 #include "store/scripted_answers.h"
 #include "store/session.h"
 #include "support/temp_dir.h"
@@ -143,12 +145,7 @@ TEST(SampleLibraries, EveryRecordHasTheWritersLayoutAndReadsWhole) {
       SCOPED_TRACE(Utf8(expected.apostropheLines.front()));
       ASSERT_TRUE(file.ReadLine());
       ASSERT_EQ(file.CurrentKind(), store::LineKind::Apostrophe);
-      store::ComponentRecord record;
-      store::ResetForLibrarySearch(record);
-      record.NameLineCount = 1;
-      record.NameLines[1] = file.Current();
-      store::ResetPinLabelsForMatch(record);
-      store::ReadRecordRest(file, record);
+      const store::ComponentRecord record = store_testing::ReadRecordAtCurrentLine(file);
       EXPECT_EQ(store::DesignationCount(record) + 1, static_cast<int>(expected.apostropheLines.size()));
       EXPECT_EQ(std::string_view(record.Package), expected.package);
       ASSERT_EQ(record.PinCount, static_cast<int>(expected.labels.size()));
@@ -238,6 +235,52 @@ TEST_F(SampleLibrarySearch, BC547IsCollectorBaseEmitterInTO92) {
   EXPECT_EQ(LabelsOf(record), (std::vector<std::string>{"KOLLEKTOR", "BASIS", "EMITTER"}));
 }
 
+// The Z80 PIO's data pins 38 to 40 run D5, D4, D3; the SIO bonding options differ only in
+// pins 25 to 29; the SCC's bus control pins 32 to 36 run D/C, CE, A/B, WR, RD.
+TEST_F(SampleLibrarySearch, ZilogPeripheralsHaveTheirOwnPinsWhereTheyDiffer) {
+  const std::vector<std::string> pio = LabelsOf(Find("ZILOG", "Z8420"));
+  ASSERT_EQ(pio.size(), 40u);
+  EXPECT_EQ(std::vector<std::string>(pio.begin() + 37, pio.end()),
+            (std::vector<std::string>{"I/O 'D5'", "I/O 'D4'", "I/O 'D3'"}));
+  const struct {
+    std::string_view typed;
+    std::vector<std::string> pins25To29;
+  } sios[] = {
+      {"Z8440", {"PART2 OUTPUT 'DTRB\\'", "PART2 OUTPUT 'TxDB'", "PART2 LOW-IN 'RxTxCB\\'", "PART2 INPUT 'RxDB'",
+                 "PART2 I/O 'SYNCB\\'"}},
+      {"Z8441", {"PART2 OUTPUT 'TxDB'", "PART2 LOW-IN 'TxCB\\'", "PART2 LOW-IN 'RxCB\\'", "PART2 INPUT 'RxDB'",
+                 "PART2 I/O 'SYNCB\\'"}},
+      {"Z8442", {"PART2 OUTPUT 'DTRB\\'", "PART2 OUTPUT 'TxDB'", "PART2 LOW-IN 'TxCB\\'", "PART2 LOW-IN 'RxCB\\'",
+                 "PART2 INPUT 'RxDB'"}},
+  };
+  for (const auto& sio : sios) {
+    const std::vector<std::string> labels = LabelsOf(Find("ZILOG", sio.typed));
+    ASSERT_EQ(labels.size(), 40u) << sio.typed;
+    EXPECT_EQ(std::vector<std::string>(labels.begin() + 24, labels.begin() + 29), sio.pins25To29) << sio.typed;
+  }
+  const std::vector<std::string> scc = LabelsOf(Find("ZILOG", "Z8530"));
+  ASSERT_EQ(scc.size(), 40u);
+  EXPECT_EQ(std::vector<std::string>(scc.begin() + 31, scc.begin() + 36),
+            (std::vector<std::string>{"INPUT 'D/C\\'", "LOW-IN 'CE\\'", "INPUT 'A/B\\'", "LOW-IN 'WR\\'",
+                                      "LOW-IN 'RD\\'"}));
+}
+
+// Unlike the EXOR 7486, the EXNOR 74LS266 has its outputs on pins 3, 4, 10 and 11.
+TEST(SampleLibraries, Exnor74LS266HasItsOutputsOnPins3And4And10And11) {
+  std::string lineFault;
+  std::vector<std::string> faults;
+  const auto records = ParseLayout(CrLfLines(ReadBytes(kDataDir / "TTL.dat"), lineFault), faults);
+  const auto exnor = std::find_if(records.begin(), records.end(), [](const RawRecord& record) {
+    return record.apostropheLines.front() == "'74LS266(5,5V)";
+  });
+  ASSERT_NE(exnor, records.end());
+  std::vector<int> outputs;
+  for (std::size_t pin = 1; pin <= exnor->labels.size(); ++pin) {
+    if (exnor->labels[pin - 1].find("OPEN-C 'Y'") != std::string::npos) outputs.push_back(static_cast<int>(pin));
+  }
+  EXPECT_EQ(outputs, (std::vector<int>{3, 4, 10, 11}));
+}
+
 // Designations as printed on the parts reach a record in each library through the
 // library's normalisation, and the record is the one meant.
 TEST_F(SampleLibrarySearch, PrintedDesignationsFindTheirRecords) {
@@ -250,6 +293,9 @@ TEST_F(SampleLibrarySearch, PrintedDesignationsFindTheirRecords) {
       {"ANALOG", "NE555", "'NE555'", 8},   {"SEMI", "2N3055", "'2N3055'", 3},   {"ZILOG", "Z80", "'Z80'", 40},
       {"ROCKWELL", "R6502", "'6502'", 40}, {"MOTOROLA", "MC68000", "'68000'", 64}, {"INTEL", "8085", "'8085'", 40},
       {"DEVNEU", "C1815", "'2SC1815'", 3},
+      {"ZILOG", "Z8442", "'Z80SIO/2'", 40},  {"ZILOG", "Z85C30", "'Z8530'", 40}, {"ZILOG", "Z8470", "'Z80DART'", 40},
+      {"ROCKWELL", "R6545-1", "'6545'", 40}, {"ROCKWELL", "R6521", "'6520'", 40},
+      {"SEMI", "BF245B", "'BF245'", 3},   {"SEMI", "AD149", "'AD149'", 3},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.typed));

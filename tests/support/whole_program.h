@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/text_console.h"
 #include "screen/ui.h"
 #include "shell/program.h"
 #include "store/session.h"
@@ -25,24 +26,17 @@ inline constexpr std::string_view kSaveQuestions[] = {"Sollen die Daten abgespei
 
 // Keys from a fixed stream; when it runs out, input has ended. It counts the saves the
 // user confirmed, seen as a yes typed while the save question stands on the screen.
-class KeyStreamConsole : public platform::Console {
+class KeyStream {
  public:
-  explicit KeyStreamConsole(std::string_view keys) : keys_(keys) {}
+  explicit KeyStream(std::string_view keys) : keys_(keys) {}
   void Watch(const screen::Screen& screen) { screen_ = &screen; }
 
-  std::uint8_t ReadKeyCode() override {
+  std::uint8_t Next() {
     if (next_ >= keys_.size()) throw platform::InputClosed();
     const auto key = static_cast<std::uint8_t>(keys_[next_++]);
     if (IsYes(key) && SaveQuestionShown()) ++savesConfirmed;
     return key;
   }
-  void Present() override {}
-  void Tone(int) override {}
-  void Delay(int) override {}
-  void Off() override {}
-  void Run(const std::string&, const std::string&) override {}
-  int DisplayKind() const override { return 1; }
-
   std::size_t KeysRead() const { return next_; }
   int savesConfirmed = 0;
 
@@ -92,9 +86,10 @@ struct RunResult {
 // balanced, nothing was written outside the screen, and the files changed only when a
 // save was confirmed during that pass.
 inline RunResult RunOnKeys(std::string_view keys) {
-  KeyStreamConsole console(keys);
+  KeyStream stream(keys);
+  platform::TextConsole console([&stream] { return stream.Next(); });
   screen::Ui ui(console);
-  console.Watch(ui.screen);
+  stream.Watch(ui.screen);
   RunResult result;
   std::map<std::string, std::string> files = FilesHere();
   int savesBefore = 0;
@@ -103,13 +98,13 @@ inline RunResult RunOnKeys(std::string_view keys) {
     if (!result.broken.empty()) return;
     std::string broken = BrokenAtMainLoop(ui);
     std::map<std::string, std::string> now = FilesHere();
-    if (now != files && console.savesConfirmed == savesBefore) broken += "a file changed without a confirmed save; ";
-    if (!broken.empty()) result.broken = broken + "after key " + std::to_string(console.KeysRead());
+    if (now != files && stream.savesConfirmed == savesBefore) broken += "a file changed without a confirmed save; ";
+    if (!broken.empty()) result.broken = broken + "after key " + std::to_string(stream.KeysRead());
     files = std::move(now);
-    savesBefore = console.savesConfirmed;
+    savesBefore = stream.savesConfirmed;
   };
   shell::RunProgram(ui, check);
-  result.keysRead = console.KeysRead();
+  result.keysRead = stream.KeysRead();
   return result;
 }
 

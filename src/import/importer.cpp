@@ -1,0 +1,366 @@
+#include "import/importer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <numeric>
+#include <ostream>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "import/package_choice.h"
+#include "import/symbol_library.h"
+#include "platform/cp437.h"
+#include "store/component_record.h"
+#include "store/file_io.h"
+#include "store/library_file.h"
+#include "store/library_rebuild.h"
+#include "store/library_search.h"
+#include "store/save_component.h"
+#include "store/session.h"
+#include "store/type_list_file.h"
+
+namespace import {
+namespace {
+
+// A record holds 151 designations beside its function line.
+constexpr std::size_t kDesignationsPerRecord = store::kNameLineCapacity - 1;
+
+// What a library's designation is compared by: the designation without the notes in
+// brackets the shipped libraries append ('7403(5,5V), '74LS14(S)).
+std::string HeldKey(std::string_view designation) {
+  designation = designation.substr(0, designation.find('('));
+  while (designation.ends_with(' ')) designation.remove_suffix(1);
+  return std::string(designation);
+}
+
+std::string Utf8(std::string_view cp437) { return platform::Cp437ToUtf8(cp437); }
+
+std::string BaseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The whole file into buffer, whose capacity is kept from file to file.
+bool ReadWholeFile(const std::string& path, std::string& buffer, std::string& error) {
+  const int fd = store::OpenRegularFile(path, O_RDONLY);
+  if (fd < 0) {
+    error = path + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  buffer.resize(ok ? static_cast<std::size_t>(info.st_size) : 0);
+  std::size_t used = 0;
+  while (ok) {
+    if (used == buffer.size()) buffer.resize(buffer.size() + 65536);  // it may have grown
+    const ssize_t n = ::read(fd, buffer.data() + used, buffer.size() - used);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    used += static_cast<std::size_t>(n);
+  }
+  if (!ok) error = path + ": " + std::strerror(errno);
+  ::close(fd);
+  buffer.resize(used);
+  return ok;
+}
+
+// A symbol of the file being read, kept for the symbols derived from it.
+struct KnownSymbol {
+  std::size_t pins = 0;        // index of its pins: its root's, for a derived symbol
+  std::size_t properties = 0;  // index of its footprint, filters and description
+  std::size_t root = 0;        // the symbol whose pins it has: records group by it
+};
+
+// The pins of a symbol that others may derive from. Those of a symbol no screen can
+// draw are read only when a derived symbol needs them.
+struct PinSet {
+  std::vector<SymbolPin> pins;
+  bool read = false;
+  bool unreadableUnit = false;
+  std::size_t offset = 0;  // of the symbol in the file's text
+};
+
+struct KnownProperties {
+  std::string footprint;
+  std::string footprintFilters;
+  std::string description;
+};
+
+// The symbols of one file that become one record: a symbol and those derived from it
+// that share its pinout.
+struct Group {
+  Pinout pinout;
+  std::string functionLine;
+  std::vector<std::string> designations;
+};
+
+class Importer {
+ public:
+  Importer(const ImportOptions& options, std::ostream& out) : options_(options), out_(out) {}
+
+  ImportResult Run() {
+    ImportResult result;
+    if (std::find(store::SearchOrder.begin(), store::SearchOrder.end(), options_.library) ==
+        store::SearchOrder.end()) {
+      result.error = "unknown library " + options_.library + ": it must be one of ANALOG, SEMI, DEVNEU, CMOS, "
+                     "INTEL, ZILOG, ROCKWELL, MOTOROLA, TTL";
+      return result;
+    }
+    if (!CollectHeldDesignations(result.error)) return result;
+    std::string buffer;
+    for (const std::string& file : options_.files) {
+      if (!ReadWholeFile(file, buffer, result.error) || !ImportFile(file, buffer, result.error)) {
+        result.error += "; nothing was imported";
+        return result;
+      }
+    }
+    result.counts = counts_;
+    if (!options_.dryRun && counts_.records > 0 && !Save(result.error)) return result;
+    Summarise();
+    result.ok = true;
+    return result;
+  }
+
+ private:
+  bool CollectHeldDesignations(std::string& error) {
+    for (const std::string_view library : store::SearchOrder) {
+      const auto file = store::FindFile(store::LibraryFileName(library));
+      if (!file) continue;
+      std::vector<std::string> designations;
+      if (!store::CollectDesignations(*file, designations)) {
+        error = "cannot read the library " + *file;
+        return false;
+      }
+      for (const std::string& designation : designations) held_.insert(HeldKey(designation));
+    }
+    return true;
+  }
+
+  bool ImportFile(const std::string& path, std::string_view text, std::string& error) {
+    known_.clear();
+    pinSets_.clear();
+    properties_.clear();
+    groups_.clear();
+    groupsOfRoot_.clear();
+    fileCounts_ = {};
+    text_ = text;
+    const auto fault = ReadSymbolLibrary(
+        text, [&](Symbol& symbol) { TakeSymbol(symbol); },
+        [&](const Symbol& symbol) { return !symbol.extends.empty() || MayBeDrawn(symbol.footprint, symbol.footprintFilters); });
+    if (fault) {
+      error = path + ":" + std::to_string(fault->line) + ": " + fault->message;
+      return false;
+    }
+    for (const Group& group : groups_) AddRecords(group);
+    ++counts_.files;
+    out_ << BaseName(path) << ": " << fileCounts_.symbols << " symbols, " << fileCounts_.designations
+         << " added in " << fileCounts_.records << " records, " << fileCounts_.SkippedInAll() << " skipped\n";
+    return true;
+  }
+
+  // Whether a screen may draw the symbol's package for some pin count; only then are
+  // its pins worth reading. Filters repeat from symbol to symbol and are asked once.
+  bool MayBeDrawn(std::string_view footprint, std::string_view filters) {
+    if (!footprint.empty()) return PackageOfFootprint(footprint).choice.has_value();
+    return AnyFilter(filters, [&](std::string_view pattern) {
+      auto known = filterMayBeDrawn_.find(std::string(pattern));
+      if (known == filterMayBeDrawn_.end()) {
+        known = filterMayBeDrawn_.emplace(std::string(pattern), FilterMayBeDrawn(pattern)).first;
+      }
+      return known->second;
+    });
+  }
+
+  // Reads the pins of a symbol whose units the reader passed over.
+  void ReadPins(PinSet& set) {
+    if (set.read) return;
+    set.read = true;
+    if (auto whole = ReadSymbolAt(text_, set.offset)) {
+      set.pins = std::move(whole->pins);
+      set.unreadableUnit = whole->unreadableUnit;
+    }
+  }
+
+  void Skip(const Symbol& symbol, SkipReason reason) {
+    ++counts_.skipped[static_cast<std::size_t>(reason)];
+    ++fileCounts_.skipped[static_cast<std::size_t>(reason)];
+    if (options_.dryRun) out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
+  }
+
+  // Keeps the symbol for those derived from it and maps it to its record.
+  void TakeSymbol(Symbol& symbol) {
+    ++counts_.symbols;
+    ++fileCounts_.symbols;
+    KnownSymbol known;
+    KnownProperties properties{std::move(symbol.footprint), std::move(symbol.footprintFilters),
+                               std::move(symbol.description)};
+    if (!symbol.extends.empty()) {
+      const auto parent = known_.find(symbol.extends);
+      if (parent == known_.end()) return Skip(symbol, SkipReason::UnknownParent);
+      known = parent->second;
+      // A derived symbol has its parent's pins; a property it leaves empty is its parent's.
+      const KnownProperties& from = properties_[known.properties];
+      if (properties.footprint.empty()) properties.footprint = from.footprint;
+      if (properties.footprintFilters.empty()) properties.footprintFilters = from.footprintFilters;
+      if (properties.description.empty()) properties.description = from.description;
+    } else {
+      pinSets_.push_back({std::move(symbol.pins), symbol.pinsRead, symbol.unreadableUnit, symbol.offset});
+      known.pins = pinSets_.size() - 1;
+      known.root = properties_.size();
+    }
+    known.properties = properties_.size();
+    properties_.push_back(std::move(properties));
+    known_.insert_or_assign(symbol.name, known);
+    MapSymbol(symbol, known);
+  }
+
+  void MapSymbol(const Symbol& symbol, const KnownSymbol& known) {
+    const KnownProperties& properties = properties_[known.properties];
+    PinSet& pins = pinSets_[known.pins];
+    if (!pins.read) {
+      if (!MayBeDrawn(properties.footprint, properties.footprintFilters)) {
+        const bool unfit = PackageOfFootprint(properties.footprint).fault == PackageFault::PinCountUnfit;
+        return Skip(symbol, unfit ? SkipReason::PinCountUnfit : SkipReason::NoDrawnPackage);
+      }
+      ReadPins(pins);  // a property after the units, or a parent no screen draws
+    }
+    const PinoutResult mapped =
+        MapPinout({pins.pins, properties.footprint, properties.footprintFilters, pins.unreadableUnit});
+    if (!mapped.pinout) return Skip(symbol, mapped.reason);
+    const auto designation = DesignationOf(symbol.name);
+    if (!designation) return Skip(symbol, SkipReason::NameUnusable);
+    const std::string key = HeldKey(*designation);
+    if (held_.contains(key)) return Skip(symbol, SkipReason::HeldByLibrary);
+    if (!imported_.insert(key).second) return Skip(symbol, SkipReason::ImportedTwice);
+
+    std::vector<std::size_t>& family = groupsOfRoot_[known.root];
+    const auto same = std::find_if(family.begin(), family.end(),
+                                   [&](std::size_t group) { return groups_[group].pinout == *mapped.pinout; });
+    if (same != family.end()) {
+      groups_[*same].designations.push_back(*designation);
+      return;
+    }
+    family.push_back(groups_.size());
+    groups_.push_back({*mapped.pinout, FunctionLineOf(properties.description), {*designation}});
+  }
+
+  void AddRecords(const Group& group) {
+    for (std::size_t first = 0; first < group.designations.size(); first += kDesignationsPerRecord) {
+      const std::size_t count = std::min(kDesignationsPerRecord, group.designations.size() - first);
+      store::ComponentRecord record;
+      for (std::size_t i = 0; i < count; ++i) {
+        record.NameLines[static_cast<int>(i) + 1] = "'" + group.designations[first + i] + "'";
+        newDesignations_.push_back(group.designations[first + i]);
+      }
+      record.NameLineCount = static_cast<std::int16_t>(count + 1);
+      record.FunctionLine = group.functionLine;
+      record.PartsPerPackage = static_cast<std::int16_t>(group.pinout.parts);
+      record.PartsUnstated = false;
+      record.Package = group.pinout.package;
+      record.PinCount = static_cast<std::int16_t>(group.pinout.pinCount);
+      for (std::size_t pin = 0; pin < group.pinout.labels.size(); ++pin) {
+        record.PinLabels[static_cast<int>(pin) + 1] = group.pinout.labels[pin];
+      }
+      store::WriteRecord(records_, record);
+      ++counts_.records;
+      ++fileCounts_.records;
+      counts_.designations += static_cast<int>(count);
+      fileCounts_.designations += static_cast<int>(count);
+      if (options_.dryRun) ListRecord(group, first, count);
+    }
+  }
+
+  void ListRecord(const Group& group, std::size_t first, std::size_t count) {
+    out_ << "  + ";
+    for (std::size_t i = first; i < first + count; ++i) out_ << (i > first ? ", " : "") << Utf8(group.designations[i]);
+    out_ << ": " << group.pinout.package << ", " << group.pinout.pinCount << " pins";
+    if (group.pinout.parts > 1) out_ << ", " << group.pinout.parts << " parts";
+    out_ << ", " << Utf8(group.functionLine) << "\n";
+  }
+
+  bool Save(std::string& error) {
+    const store::SaveFiles files = store::FilesOfLibrary(options_.library);
+    const std::string library = files.library.value_or(store::LibraryFileName(options_.library));
+    const std::string backup = files.backup.value_or(options_.library + ".bak");
+    const auto outcome = store::MakeBackup(
+        files, [&] { out_ << "creating " << library << "\n"; }, [] {});
+    if (outcome == store::BackupOutcome::BackupFailed) {
+      error = "cannot make the backup " + backup + "; " + library + " is unchanged";
+      return false;
+    }
+    if (outcome == store::BackupOutcome::LibraryReadOnly) {
+      error = library + " or its directory cannot be written or read; it is unchanged";
+      return false;
+    }
+    std::int64_t writtenAt = -1;
+    if (!store::RebuildLibrary(backup, library, records_, {store::kNoKeyLine, -1}, [] {}, writtenAt)) {
+      error = "writing " + library + " failed; it is unchanged, and " + backup + " holds it as well";
+      return false;
+    }
+    return UpdateTypeList(error);
+  }
+
+  // The library's sorted type list, when it has one, gets the new designations.
+  bool UpdateTypeList(std::string& error) {
+    const auto list = store::FindFile(options_.library + ".SOR");
+    if (!list) return true;
+    std::vector<std::string> entries;
+    if (!store::ReadTypeList(*list, entries) ||
+        !store::WriteTypeList(*list, [&] {
+          entries.insert(entries.end(), newDesignations_.begin(), newDesignations_.end());
+          return std::move(entries);
+        }())) {
+      error = "the records were added, but the type list " + *list + " could not be brought up to date";
+      return false;
+    }
+    return true;
+  }
+
+  void Summarise() {
+    const std::string library = store::LibraryFileName(options_.library);
+    if (counts_.records == 0) {
+      out_ << "Nothing to add; " << library << " is unchanged.\n";
+    } else {
+      out_ << (options_.dryRun ? "Would add " : "Added ") << counts_.records << " records with "
+           << counts_.designations << " designations to " << library << ".\n";
+    }
+    out_ << "Skipped " << counts_.SkippedInAll() << " of " << counts_.symbols << " symbols";
+    out_ << (counts_.SkippedInAll() > 0 ? ":\n" : ".\n");
+    for (int reason = 0; reason < kSkipReasonCount; ++reason) {
+      const int n = counts_.skipped[static_cast<std::size_t>(reason)];
+      if (n > 0) out_ << "  " << n << "  " << SkipReasonText(static_cast<SkipReason>(reason)) << "\n";
+    }
+  }
+
+  const ImportOptions& options_;
+  std::ostream& out_;
+  std::unordered_set<std::string> held_;
+  std::unordered_set<std::string> imported_;
+  std::unordered_map<std::string, KnownSymbol> known_;
+  std::string_view text_;  // of the file being read
+  std::vector<PinSet> pinSets_;
+  std::unordered_map<std::string, bool> filterMayBeDrawn_;
+  std::vector<Group> groups_;
+  std::vector<KnownProperties> properties_;
+  std::unordered_map<std::size_t, std::vector<std::size_t>> groupsOfRoot_;
+  std::string records_;
+  std::vector<std::string> newDesignations_;
+  ImportCounts counts_;
+  ImportCounts fileCounts_;
+};
+
+}  // namespace
+
+int ImportCounts::SkippedInAll() const { return std::accumulate(skipped.begin(), skipped.end(), 0); }
+
+ImportResult RunImport(const ImportOptions& options, std::ostream& out) {
+  return Importer(options, out).Run();
+}
+
+}  // namespace import

@@ -1,0 +1,40 @@
+#pragma once
+// An import run: KiCad symbol libraries read one after the other, their symbols turned
+// into records, and all records of the run added to a library of the current directory
+// in one save through its backup. A designation any library already holds is skipped.
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "import/symbol_record.h"
+
+namespace import {
+
+struct ImportOptions {
+  std::string library = "DEVNEU";
+  std::vector<std::string> files;
+  bool dryRun = false;  // report what would be added and skipped, write nothing
+};
+
+struct ImportCounts {
+  int files = 0;
+  int symbols = 0;
+  int records = 0;
+  int designations = 0;
+  std::array<int, kSkipReasonCount> skipped{};
+  int SkippedInAll() const;
+};
+
+struct ImportResult {
+  bool ok = false;
+  std::string error;  // what went wrong, when not ok
+  ImportCounts counts;
+};
+
+// Runs the import in the current directory, writing a progress line per file (and, in a
+// dry run, a line per record and per skipped symbol) and the summary to `out`. On an
+// error in any input file nothing is written.
+ImportResult RunImport(const ImportOptions& options, std::ostream& out);
+
+}  // namespace import

@@ -1,0 +1,258 @@
+#include "import/symbol_library.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+#include "import/sexpr_tokenizer.h"
+
+namespace import {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, PinType>, 12> kPinTypes = {{
+    {"input", PinType::Input},
+    {"output", PinType::Output},
+    {"bidirectional", PinType::Bidirectional},
+    {"tri_state", PinType::TriState},
+    {"passive", PinType::Passive},
+    {"free", PinType::Free},
+    {"unspecified", PinType::Unspecified},
+    {"power_in", PinType::PowerIn},
+    {"power_out", PinType::PowerOut},
+    {"open_collector", PinType::OpenCollector},
+    {"open_emitter", PinType::OpenEmitter},
+    {"no_connect", PinType::NoConnect},
+}};
+
+// A unit's name ends in "_U_B": its unit number and body style.
+bool ReadUnitSuffix(std::string_view name, int& unit, int& bodyStyle) {
+  const auto readNumber = [](std::string_view digits, int& value) {
+    if (digits.empty()) return false;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc{} && end == digits.data() + digits.size() && value >= 0;
+  };
+  const std::size_t last = name.rfind('_');
+  if (last == std::string_view::npos || last == 0) return false;
+  const std::size_t before = name.rfind('_', last - 1);
+  if (before == std::string_view::npos) return false;
+  return readNumber(name.substr(before + 1, last - before - 1), unit) &&
+         readNumber(name.substr(last + 1), bodyStyle);
+}
+
+constexpr std::string_view kNotClosed = "a list that is not closed (unbalanced parentheses)";
+
+std::string ValueOf(const Token& token) {
+  return token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
+}
+
+class LibraryParser {
+ public:
+  LibraryParser(std::string_view text, const std::function<void(Symbol&)>& onSymbol, const PinQuestion& wantPins)
+      : tokens_(text), onSymbol_(onSymbol), wantPins_(wantPins) {}
+
+  // The symbol whose "(" stands at offset.
+  bool RunAt(std::size_t offset) {
+    tokens_.Seek(offset);
+    const Token open = tokens_.Next();
+    const Token head = tokens_.Next();
+    return open.kind == TokenKind::Open && head.kind == TokenKind::Atom && head.text == "symbol" &&
+           ReadSymbol(open.offset);
+  }
+
+  std::optional<ReadError> Run() {
+    const Token open = tokens_.Next();
+    const Token head = open.kind == TokenKind::Open ? tokens_.Next() : open;
+    if (open.kind != TokenKind::Open || head.kind != TokenKind::Atom || head.text != "kicad_symbol_lib") {
+      if (head.kind == TokenKind::Fault) return Fault();
+      return Error(open.offset, "not a KiCad 6 symbol library: it does not begin with (kicad_symbol_lib");
+    }
+    if (!ReadItems(open.offset, [&](std::string_view word, std::size_t at) {
+          if (word != "symbol") return tokens_.SkipRestOfList(at);
+          return ReadSymbol(at);
+        })) {
+      return error_;
+    }
+    const Token after = tokens_.Next();
+    if (after.kind == TokenKind::Fault) return Fault();
+    if (after.kind != TokenKind::End) return Error(after.offset, "text after the end of the library");
+    return std::nullopt;
+  }
+
+ private:
+  // Reads the items of the list opened at `open` up to its ")": each sub-list goes to
+  // onList with its first word (after its "(" was read); atoms and strings at this
+  // level go to onValue. False on a fault, which error_ then holds.
+  template <typename OnList, typename OnValue>
+  bool ReadItems(std::size_t open, OnList&& onList, OnValue&& onValue) {
+    for (;;) {
+      const Token token = tokens_.Next();
+      switch (token.kind) {
+        case TokenKind::Close:
+          return true;
+        case TokenKind::End:
+          error_ = Error(open, kNotClosed);
+          return false;
+        case TokenKind::Fault:
+          error_ = Fault();
+          return false;
+        case TokenKind::Atom:
+        case TokenKind::String:
+          onValue(token);
+          break;
+        case TokenKind::Open: {
+          const Token head = tokens_.Next();
+          if (head.kind == TokenKind::Fault) {
+            error_ = Fault();
+            return false;
+          }
+          if (head.kind == TokenKind::Close) break;  // an empty list
+          if (head.kind == TokenKind::End) {
+            error_ = Error(token.offset, kNotClosed);
+            return false;
+          }
+          if (!onList(head.kind == TokenKind::Atom ? head.text : std::string_view{}, token.offset)) {
+            if (!error_) error_ = Fault();
+            return false;
+          }
+          break;
+        }
+      }
+    }
+  }
+  template <typename OnList>
+  bool ReadItems(std::size_t open, OnList&& onList) {
+    return ReadItems(open, std::forward<OnList>(onList), [](const Token&) {});
+  }
+
+  // The first value of a list such as (extends "X") or (name "X" (effects ...)): a
+  // string or an atom; the rest of the list is passed over without being looked at.
+  bool ReadFirstValue(std::size_t open, std::string& value) {
+    const Token first = tokens_.Next();
+    if (first.kind == TokenKind::Close) return true;
+    if (first.kind == TokenKind::Atom || first.kind == TokenKind::String) {
+      value = ValueOf(first);
+      return tokens_.SkipRestOfList(open);
+    }
+    if (first.kind == TokenKind::Open) return tokens_.SkipRestOfList(first.offset) && tokens_.SkipRestOfList(open);
+    error_ = first.kind == TokenKind::Fault ? Fault() : Error(open, kNotClosed);
+    return false;
+  }
+
+  bool ReadProperty(std::size_t open, Symbol& symbol) {
+    int index = 0;
+    std::string* target = nullptr;  // the field the property's value goes to, if any
+    return ReadItems(
+        open,
+        [&](std::string_view, std::size_t at) { return tokens_.SkipRestOfList(at); },
+        [&](const Token& token) {
+          if (index == 0) {
+            if (token.text == "Footprint") target = &symbol.footprint;
+            if (token.text == "ki_description") target = &symbol.description;
+            if (token.text == "ki_fp_filters") target = &symbol.footprintFilters;
+          }
+          if (index == 1 && target != nullptr) *target = ValueOf(token);
+          ++index;
+        });
+  }
+
+  bool ReadPin(std::size_t open, SymbolPin& pin) {
+    int atoms = 0;
+    return ReadItems(
+        open,
+        [&](std::string_view word, std::size_t at) {
+          if (word == "name") return ReadFirstValue(at, pin.name);
+          if (word == "number") return ReadFirstValue(at, pin.number);
+          return tokens_.SkipRestOfList(at);
+        },
+        [&](const Token& token) {
+          if (token.kind != TokenKind::Atom) return;
+          if (token.text == "hide") {
+            pin.hidden = true;
+          } else if (atoms++ == 0) {
+            pin.type = PinTypeOf(token.text);
+          }
+        });
+  }
+
+  bool ReadUnit(std::size_t open, Symbol& symbol) {
+    bool named = false;
+    int unit = 0, bodyStyle = 0;
+    return ReadItems(
+        open,
+        [&](std::string_view word, std::size_t at) {
+          if (word != "pin") return tokens_.SkipRestOfList(at);
+          SymbolPin pin;
+          pin.unit = unit;
+          pin.bodyStyle = bodyStyle;
+          if (!ReadPin(at, pin)) return false;
+          symbol.pins.push_back(std::move(pin));
+          return true;
+        },
+        [&](const Token& token) {
+          if (named || token.kind != TokenKind::String) return;
+          named = true;
+          if (!ReadUnitSuffix(Unescape(token.text), unit, bodyStyle)) symbol.unreadableUnit = true;
+        });
+  }
+
+  bool ReadSymbol(std::size_t open) {
+    Symbol symbol;
+    symbol.offset = open;
+    bool named = false;
+    bool asked = false;
+    const bool read = ReadItems(
+        open,
+        [&](std::string_view word, std::size_t at) {
+          if (word == "extends") return ReadFirstValue(at, symbol.extends);
+          if (word == "property") return ReadProperty(at, symbol);
+          if (word != "symbol") return tokens_.SkipRestOfList(at);
+          if (!asked) {
+            asked = true;
+            symbol.pinsRead = !wantPins_ || wantPins_(symbol);
+          }
+          return symbol.pinsRead ? ReadUnit(at, symbol) : tokens_.SkipRestOfList(at);
+        },
+        [&](const Token& token) {
+          if (named) return;
+          named = true;
+          symbol.name = ValueOf(token);
+        });
+    if (!read) return false;
+    onSymbol_(symbol);
+    return true;
+  }
+
+  ReadError Error(std::size_t offset, std::string_view message) const {
+    return {tokens_.LineOf(offset), std::string(message)};
+  }
+  ReadError Fault() const { return Error(tokens_.FaultOffset(), tokens_.FaultText()); }
+
+  Tokenizer tokens_;
+  const std::function<void(Symbol&)>& onSymbol_;
+  const PinQuestion& wantPins_;
+  std::optional<ReadError> error_;
+};
+
+}  // namespace
+
+PinType PinTypeOf(std::string_view word) {
+  for (const auto& [name, type] : kPinTypes) {
+    if (name == word) return type;
+  }
+  return PinType::Unknown;
+}
+
+std::optional<ReadError> ReadSymbolLibrary(std::string_view text, const std::function<void(Symbol&)>& onSymbol,
+                                           const PinQuestion& wantPins) {
+  return LibraryParser(text, onSymbol, wantPins).Run();
+}
+
+std::optional<Symbol> ReadSymbolAt(std::string_view text, std::size_t offset) {
+  std::optional<Symbol> found;
+  const std::function<void(Symbol&)> take = [&](Symbol& symbol) { found = std::move(symbol); };
+  const PinQuestion always;
+  if (!LibraryParser(text, take, always).RunAt(offset)) return std::nullopt;
+  return found;
+}
+
+}  // namespace import

@@ -1,0 +1,67 @@
+#include "store/type_list_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include "store/file_io.h"
+#include "store/library_file.h"
+
+namespace store {
+namespace {
+
+std::string DesignationOf(std::string_view line) {
+  line.remove_prefix(1);
+  if (!line.empty() && line.back() == '\'') line.remove_suffix(1);
+  return std::string(line);
+}
+
+}  // namespace
+
+bool CollectDesignations(const std::string& path, std::vector<std::string>& designations) {
+  LineReader file(path);
+  if (!file.IsOpen()) return false;
+  std::vector<std::string> run;  // the apostrophe lines read since the last other line
+  while (file.ReadLine()) {
+    if (file.CurrentKind() == LineKind::Apostrophe) {
+      run.emplace_back(file.Current());
+      continue;
+    }
+    for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+      if (!run[i].empty()) designations.push_back(DesignationOf(run[i]));
+    }
+    run.clear();
+  }
+  return !file.Failed();
+}
+
+bool ReadTypeList(const std::string& path, std::vector<std::string>& entries) {
+  LineReader file(path);
+  if (!file.IsOpen()) return false;
+  while (file.ReadLine()) entries.emplace_back(file.Current());
+  return !file.Failed();
+}
+
+bool WriteTypeList(const std::string& path, std::vector<std::string> designations) {
+  std::sort(designations.begin(), designations.end());
+  designations.erase(std::unique(designations.begin(), designations.end()), designations.end());
+  std::string text;
+  for (const std::string& designation : designations) text += designation + "\r\n";
+  std::string temp = path + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) return false;
+  // A list that exists keeps its permissions; a new one is readable by all.
+  struct stat info {};
+  const mode_t mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+  const bool written = WriteAll(fd, text.data(), text.size()) && ::fchmod(fd, mode) == 0;
+  if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace store

@@ -1,0 +1,20 @@
+#pragma once
+// The designations a library file holds, and the sorted type list (L.SOR) made of them.
+#include <string>
+#include <vector>
+
+namespace store {
+
+// Appends every designation of the library file at path: each record's apostrophe lines
+// but its last one (the function line), without their apostrophes (a line with notes,
+// such as '74LS14(S), has no closing one). False when the file cannot be read.
+bool CollectDesignations(const std::string& path, std::vector<std::string>& designations);
+
+// Writes a type list: the designations sorted by code, each once, one per CR LF line,
+// through a temporary file that takes the list's place only when it is complete.
+bool WriteTypeList(const std::string& path, std::vector<std::string> designations);
+
+// Appends the entries of an existing type list, one per line; false when it cannot be read.
+bool ReadTypeList(const std::string& path, std::vector<std::string>& entries);
+
+}  // namespace store

@@ -1,0 +1,269 @@
+#include "import/importer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "import/fixture.h"
+#include "platform/cp437.h"
+#include "shell/type_search.h"
+#include "store/record_fixture.h"
+#include "store/session.h"
+#include "support/scripted_console.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using import::SkipReason;
+using store_testing::CrLf;
+
+class ImporterTest : public ::testing::Test {
+ protected:
+  import::ImportResult Import(std::vector<std::string> files, std::string library = "DEVNEU", bool dryRun = false) {
+    output.str("");
+    return import::RunImport({std::move(library), std::move(files), dryRun}, output);
+  }
+  import::ImportResult ImportFixture() { return Import({import_testing::kFixture.string()}); }
+
+  // The type search of the space bar for a designation, as typed, from library ANALOG;
+  // a designation that only begins so is passed over, so the search ends at an exact one.
+  const store::ComponentRecord& Search(std::string_view typed) {
+    store::ResetAtStart(session);
+    console.Type(std::string(50, 'j'));
+    session.SearchText = "'";
+    session.SearchText.Append(typed);
+    session.Record.EntryText = typed;
+    shell::RunTypeSearch(ui, session);
+    return session.Record;
+  }
+
+  std::vector<std::string> LabelsOf(const store::ComponentRecord& record) const {
+    std::vector<std::string> labels;
+    for (int pin = 1; pin <= store::PinLabelsInUse(record); ++pin) {
+      labels.push_back(platform::Cp437ToUtf8(record.PinLabels[pin].view()));
+    }
+    return labels;
+  }
+
+  testing_support::TempDir dir;
+  testing_support::ScriptedConsole console;
+  screen::Ui ui{console};
+  store::Session session;
+  std::ostringstream output;
+};
+
+TEST_F(ImporterTest, TheFixtureIsImportedAndFoundByTheSearch) {
+  const auto result = ImportFixture();
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.counts.symbols, 7);
+  EXPECT_EQ(result.counts.records, 4);
+  EXPECT_EQ(result.counts.designations, 5);
+  EXPECT_EQ(result.counts.skipped[static_cast<int>(SkipReason::NoDrawnPackage)], 2);  // SOIC and QFN
+  EXPECT_TRUE(dir.Exists("DEVNEU.bak"));
+
+  // The quad gate: four parts, its De Morgan body counted once, hidden supply pins, and
+  // the derived symbol as a second designation of the same record.
+  const store::ComponentRecord& gate = Search("TQ00B");
+  ASSERT_TRUE(session.Found);
+  EXPECT_EQ(session.CurrentLibrary, "DEVNEU");
+  EXPECT_EQ(gate.NameLineCount, 3);
+  EXPECT_EQ(gate.NameLines[1], "'TQ00'");
+  EXPECT_EQ(gate.NameLines[2], "'TQ00B'");
+  EXPECT_EQ(gate.FunctionLine, " QUAD 2-INPUT \"NAND\" GATE ");  // the data sheet blanks the quotes
+  EXPECT_EQ(gate.PartsPerPackage, 4);
+  EXPECT_FALSE(gate.PartsUnstated);
+  EXPECT_EQ(gate.Package, "DIL");
+  EXPECT_EQ(gate.PinCount, 14);
+  EXPECT_EQ(LabelsOf(gate),
+            (std::vector<std::string>{"PART1 INPUT 'A'", "PART1 INPUT 'B'", "PART1 OUTPUT 'Y'", "PART2 INPUT 'A'",
+                                      "PART2 INPUT 'B'", "PART2 OUTPUT 'Y'", "POWER 'GND'", "PART3 OUTPUT 'Y'",
+                                      "PART3 INPUT 'A'", "PART3 INPUT 'B'", "PART4 OUTPUT 'Y'", "PART4 INPUT 'A'",
+                                      "PART4 INPUT 'B'", "POWER 'VCC'"}));
+
+  const store::ComponentRecord& opAmp = Search("TOPA2");
+  ASSERT_TRUE(session.Found);
+  EXPECT_EQ(opAmp.PartsPerPackage, 2);
+  EXPECT_EQ(LabelsOf(opAmp), (std::vector<std::string>{"PART1 OUTPUT 'Out'", "PART1 INPUT 'Neg. In'",
+                                                       "PART1 INPUT 'Pos. In'", "POWER 'V-'", "PART2 INPUT 'Pos. In'",
+                                                       "PART2 INPUT 'Neg. In'", "PART2 OUTPUT 'Out'", "POWER 'V+'"}));
+
+  // The transistor, found under its name without the package suffix: the file holds the
+  // lead letters, which the users' data sheet spells out.
+  EXPECT_NE(dir.Read("DEVNEU.dat").find("'TBC1'\r\n'0.1A IC, 45V VCE, NPN TRANSISTOR, TO-92'\r\n$ 1\r\n%TO-92\r\n"
+                                        "#3\r\nC\r\nB\r\nE\r\n"),
+            std::string::npos);
+  const store::ComponentRecord& transistor = Search("TBC1");
+  ASSERT_TRUE(session.Found);
+  EXPECT_EQ(transistor.Package, "TO-92");
+  EXPECT_EQ(transistor.PartsPerPackage, 1);
+  EXPECT_EQ(LabelsOf(transistor), (std::vector<std::string>{"COLLECTOR", "BASE", "EMITTER"}));
+
+  // The EPROM: overbars as low-active names, the apostrophe of a name made harmless.
+  const store::ComponentRecord& eprom = Search("T2716");
+  ASSERT_TRUE(session.Found);
+  EXPECT_EQ(eprom.Package, "DIL");
+  EXPECT_EQ(eprom.PinCount, 24);
+  const auto labels = LabelsOf(eprom);
+  EXPECT_EQ(labels[0], "INPUT 'A7'");
+  EXPECT_EQ(labels[8], "3-ST. 'D0'");
+  EXPECT_EQ(labels[17], "LOW-IN 'CE\\'");
+  EXPECT_EQ(labels[20], "POWER 'VPP`'");
+  EXPECT_EQ(labels[23], "POWER 'VCC'");
+
+  Search("TQFN16");
+  EXPECT_FALSE(session.Found);
+}
+
+TEST_F(ImporterTest, ASecondRunAddsNothingAndLeavesTheLibraryAsItWas) {
+  ASSERT_TRUE(ImportFixture().ok);
+  const std::string first = dir.Read("DEVNEU.dat");
+  fs::remove(dir.path() / "DEVNEU.bak");
+  const auto again = ImportFixture();
+  ASSERT_TRUE(again.ok) << again.error;
+  EXPECT_EQ(again.counts.records, 0);
+  EXPECT_EQ(again.counts.skipped[static_cast<int>(SkipReason::HeldByLibrary)], 5);
+  EXPECT_EQ(dir.Read("DEVNEU.dat"), first);
+  EXPECT_FALSE(dir.Exists("DEVNEU.bak"));  // nothing to save, so no save at all
+  EXPECT_NE(output.str().find("Nothing to add; DEVNEU.dat is unchanged."), std::string::npos) << output.str();
+}
+
+TEST_F(ImporterTest, ADesignationAnyLibraryHoldsIsSkippedAndThatLibraryIsUntouched) {
+  // TTL holds TQ00 with a note in brackets, as the shipped libraries write some.
+  const std::string ttl = CrLf({"'TQ00(S)", "'OLD GATE'", "$ -4", "%DIL", "\xF7" "14"});
+  dir.Write("TTL.dat", ttl);
+  const std::string devneu = CrLf({"'MINE'", "'MY PART'", "$ 1", "%DIL", "\xF7" "8"}) + "\x1A";
+  dir.Write("DEVNEU.dat", devneu);
+  const auto result = ImportFixture();
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.counts.skipped[static_cast<int>(SkipReason::HeldByLibrary)], 1);
+  EXPECT_EQ(dir.Read("TTL.dat"), ttl);
+  EXPECT_EQ(dir.Read("DEVNEU.bak"), devneu);
+  // The user's record stays first and whole; the new ones follow it, before the end mark.
+  const std::string now = dir.Read("DEVNEU.dat");
+  EXPECT_TRUE(now.starts_with(devneu.substr(0, devneu.size() - 1) + "'TQ00B'\r\n")) << now.substr(0, 80);
+  EXPECT_TRUE(now.ends_with("\x1A"));
+  EXPECT_EQ(now.find("'TQ00'"), std::string::npos);
+}
+
+TEST_F(ImporterTest, TheTypeListOfTheTargetLibraryIsBroughtUpToDate) {
+  dir.Write("CMOS.SOR", CrLf({"4001", "UZZ"}));
+  const auto result = Import({import_testing::kFixture.string()}, "CMOS");
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(dir.Read("CMOS.SOR"), CrLf({"4001", "T2716", "TBC1", "TOPA2", "TQ00", "TQ00B", "UZZ"}));
+  EXPECT_TRUE(dir.Exists("CMOS.dat"));
+  EXPECT_FALSE(dir.Exists("DEVNEU.dat"));
+}
+
+TEST_F(ImporterTest, ADryRunListsWhatItWouldDoAndWritesNothing) {
+  const auto result = Import({import_testing::kFixture.string()}, "DEVNEU", true);
+  ASSERT_TRUE(result.ok);
+  EXPECT_EQ(result.counts.records, 4);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+  const std::string text = output.str();
+  EXPECT_NE(text.find("  + TQ00, TQ00B: DIL, 14 pins, 4 parts, 'QUAD 2-INPUT \"NAND\" GATE'"), std::string::npos) << text;
+  EXPECT_NE(text.find("  - TQFN16: no footprint that a pinout screen draws"), std::string::npos) << text;
+  EXPECT_NE(text.find("Would add 4 records with 5 designations to DEVNEU.dat."), std::string::npos) << text;
+}
+
+TEST_F(ImporterTest, AFaultInAnyFileImportsNothingAndNamesTheFileAndLine) {
+  dir.Write("bad.kicad_sym", "(kicad_symbol_lib\n  (symbol \"X\"\n    (property \"a\" \"b)\n");
+  const std::string bad = (dir.path() / "bad.kicad_sym").string();
+  auto result = Import({import_testing::kFixture.string(), bad});
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.error, bad + ":3: a string that does not end; nothing was imported");
+  EXPECT_FALSE(dir.Exists("DEVNEU.dat"));
+
+  result = Import({(dir.path() / "missing.kicad_sym").string()});
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("missing.kicad_sym: No such file or directory"), std::string::npos) << result.error;
+  result = Import({dir.path().string()});  // a directory is no symbol library
+  EXPECT_FALSE(result.ok);
+  result = Import({import_testing::kFixture.string()}, "NOSUCH");
+  EXPECT_FALSE(result.ok);
+  EXPECT_TRUE(result.error.starts_with("unknown library NOSUCH")) << result.error;
+}
+
+TEST_F(ImporterTest, ALibraryThatCannotBeWrittenIsLeftAsItWas) {
+  // Read-only stays read-only for root too: the store looks at the write bits.
+  const std::string devneu = CrLf({"'MINE'", "'MY PART'", "$ 1", "%DIL", "\xF7" "8"});
+  dir.Write("DEVNEU.dat", devneu);
+  fs::permissions(dir.path() / "DEVNEU.dat", fs::perms::owner_read);
+  const auto result = ImportFixture();
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(dir.Read("DEVNEU.dat"), devneu);
+}
+
+TEST_F(ImporterTest, PinsPassedOverAreReadWhenADerivedSymbolOrALateFootprintNeedsThem) {
+  // A parent only in SOIC, whose units the reader passes over, with a derived symbol in
+  // DIP; and a symbol that names its footprint after its units.
+  const std::string pins =
+      "(symbol \"U_1_1\" (pin input line (name \"IN\") (number \"1\")) (pin output line (name \"OUT\") "
+      "(number \"8\")))";
+  dir.Write("late.kicad_sym",
+            "(kicad_symbol_lib\n"
+            "(symbol \"PSO\" (property \"Footprint\" \"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm\") " + pins + ")\n"
+            "(symbol \"PDIP\" (extends \"PSO\") (property \"Footprint\" \"Package_DIP:DIP-8_W7.62mm\"))\n"
+            "(symbol \"LATE\" " + pins + " (property \"Footprint\" \"Package_DIP:DIP-8_W7.62mm\"))\n)\n");
+  const auto result = Import({(dir.path() / "late.kicad_sym").string()});
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.counts.designations, 2);
+  EXPECT_EQ(result.counts.skipped[static_cast<int>(SkipReason::NoDrawnPackage)], 1);
+  const std::string record = CrLf({"$ 1", "%DIL", "#8", "INPUT 'IN'", "NC", "NC", "NC", "NC", "NC", "NC", "OUTPUT 'OUT'"});
+  EXPECT_EQ(dir.Read("DEVNEU.dat"), CrLf({"'PDIP'", "''"}) + record + CrLf({"'LATE'", "''"}) + record);
+}
+
+// Every installed KiCad library, and well-known parts through the real search.
+TEST_F(ImporterTest, EveryInstalledSymbolLibraryImportsWithItsWellKnownParts) {
+  if (!fs::is_directory(import_testing::kInstalledSymbols)) GTEST_SKIP() << "kicad-symbols is not installed";
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(import_testing::kInstalledSymbols)) {
+    if (entry.path().extension() == ".kicad_sym") files.push_back(entry.path().string());
+  }
+  std::sort(files.begin(), files.end());
+  const auto result = Import(files);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_GT(result.counts.records, 500);
+
+  struct Part {
+    const char* typed;
+    const char* package;
+    int parts;
+    std::vector<std::pair<int, std::string>> pins;  // pin number and label
+  };
+  const Part parts[] = {
+      // Data sheet pinouts: 74LS00 1A, 1B, 1Y on 1..3, GND 7, VCC 14; 4011 J = pin 4 out.
+      {"74LS00", "DIL", 4, {{1, "PART1 INPUT 'A'"}, {2, "PART1 INPUT 'B'"}, {3, "PART1 OUTPUT 'Y'"},
+                            {7, "POWER 'GND'"}, {11, "PART4 OUTPUT 'Y'"}, {14, "POWER 'VCC'"}}},
+      {"4011", "DIL", 4, {{3, "PART1 OUTPUT 'Y'"}, {4, "PART2 OUTPUT 'Y'"}, {7, "POWER 'VSS'"},
+                          {14, "POWER 'VDD'"}}},
+      {"LM358", "DIL", 2, {{1, "PART1 OUTPUT 'Out'"}, {2, "PART1 INPUT 'Neg. In'"}, {3, "PART1 INPUT 'Pos. In'"},
+                           {4, "POWER 'V-'"}, {5, "PART2 INPUT 'Pos. In'"}, {8, "POWER 'V+'"}}},
+      // BC547 in TO-92, flat side towards the viewer: collector, base, emitter (the
+      // letters of the file, spelled out by the users' data sheet).
+      {"BC547", "TO-92", 1, {{1, "COLLECTOR"}, {2, "BASE"}, {3, "EMITTER"}}},
+      // L7805 in TO-220 from the front: input, ground, output.
+      {"L7805", "TO-220", 1, {{1, "POWER 'IN'"}, {2, "POWER 'GND'"}, {3, "POWER 'OUT'"}}},
+      {"Z80CPU", "DIL", 1, {{6, "LOW-IN 'CLK\\'"}, {11, "POWER 'VCC'"}, {26, "LOW-IN 'RESET\\'"},
+                            {29, "POWER 'GND'"}, {30, "OUTPUT 'A0'"}}},
+  };
+  for (const Part& part : parts) {
+    SCOPED_TRACE(part.typed);
+    const store::ComponentRecord& record = Search(part.typed);
+    ASSERT_TRUE(session.Found);
+    EXPECT_EQ(session.CurrentLibrary, "DEVNEU");
+    EXPECT_EQ(record.Package, part.package);
+    EXPECT_EQ(record.PartsPerPackage, part.parts);
+    const auto labels = LabelsOf(record);
+    for (const auto& [pin, label] : part.pins) {
+      ASSERT_LE(pin, static_cast<int>(labels.size()));
+      EXPECT_EQ(labels[static_cast<std::size_t>(pin - 1)], label) << "pin " << pin;
+    }
+  }
+  EXPECT_EQ(Search("Z80CPU").PinCount, 40);
+}
+
+}  // namespace

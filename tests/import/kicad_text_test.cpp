@@ -1,0 +1,45 @@
+#include "import/kicad_text.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/text.h"
+
+namespace {
+
+struct TextCase {
+  const char* kicad;
+  std::string_view expected;  // CP437
+};
+
+TEST(KicadText, BecomesLibraryTextInCodePage437) {
+  const TextCase cases[] = {
+      {"LM358", "LM358"},
+      {"Verstärker 5µA ±5%", "Verstärker 5µA ±5%"_cp.view()},
+      {"it's", "it`s"},             // the apostrophe delimits library texts
+      {"a\nb\x1A" "c\td", "a b c d"},  // no line end or code 26 may reach a library line
+      {"≠ €", "? ?"},               // characters the code page lacks
+      {"a\xC3z\xFF", "az"},         // broken UTF-8 is dropped
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(import::ToLibraryText(c.kicad), c.expected) << c.kicad;
+}
+
+TEST(KicadText, PinNamesMarkOverbarsAsLowActive) {
+  const TextCase cases[] = {
+      {"~", ""},              // an unnamed pin
+      {"", ""},
+      {"~{RESET}", "RESET\\"},
+      {"R/~{W}", "R/W\\"},
+      {"~{CS}1", "CS\\1"},
+      {"~{OE", "OE\\"},       // an overbar that does not end runs to the end of the name
+      {"A~B", "A~B"},         // a tilde without a brace is a character of the name
+      {"  D0 ", "D0"},
+      {"Q'", "Q`"},
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(import::PinNameText(c.kicad), c.expected) << c.kicad;
+}
+
+TEST(KicadText, CapitalsIncludeTheUmlauts) {
+  EXPECT_EQ(import::UpperCp437("quad gate, für µC äöü"_cp.view()), "QUAD GATE, FÜR µC ÄÖÜ"_cp.view());
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "import/package_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using import::PackageFault;
+using import::PinOrder;
+
+struct FootprintCase {
+  const char* footprint;
+  std::string_view package;  // empty: no package
+  int pins;
+  PinOrder order = PinOrder::AsNumbered;
+};
+
+TEST(PackageChoice, FootprintsBecomeTheDrawnPackages) {
+  const FootprintCase cases[] = {
+      {"Package_DIP:DIP-14_W7.62mm", "DIL", 14},
+      {"Package_DIP:DIP-40_W15.24mm", "DIL", 40},
+      {"Package_DIP:DIP-8-N7_W7.62mm", "DIL", 8},  // pin 7 left out, the numbers stay
+      {"Package_DIP:PowerIntegrations_PDIP-8C", "DIL", 8},
+      {"Package_SIP:SIP-9_22.3x3mm_P2.54mm", "SIP", 9},
+      {"Package_TO_SOT_THT:TO-92_Inline", "TO-92", 3},
+      {"Package_TO_SOT_THT:TO-92L_Inline", "TO-92", 3},
+      {"Package_TO_SOT_THT:TO-126-3_Vertical", "TO-126", 3},
+      {"Package_TO_SOT_THT:TO-220-3_Vertical", "TO-220", 3},
+      {"Package_TO_SOT_THT:TO-220-5_P3.4x3.7mm_StaggerOdd_Lead3.8mm", "TO-220", 5},
+      {"Package_TO_SOT_THT:TO-3", "TO-3", 3},
+      {"Package_TO_SOT_THT:TO-18-3", "TO-18", 3},
+      {"Package_TO_SOT_THT:TO-39-3", "TO-5", 3},
+      {"Package_TO_SOT_THT:TO-99-8", "TO-99", 8},
+      {"Package_TO_SOT_THT:TO-100-10", "TO-100", 10},
+      {"Package_TO_SOT_SMD:SOT-23", "SOT-23", 3},
+      {"Diode_THT:D_DO-35_SOD27_P7.62mm_Horizontal", "TO-Di", 2, PinOrder::AnodeFirst},
+      {"Diode_THT:D_DO-201AD_P15.24mm_Horizontal", "TO-Dp", 2, PinOrder::AnodeFirst},
+      // Footprints no screen draws, and names that only begin like a drawn one.
+      {"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", 0},
+      {"Package_DFN_QFN:QFN-16-1EP_3x3mm_P0.5mm", "", 0},
+      {"Package_TO_SOT_SMD:SOT-23-5", "", 0},
+      {"Package_TO_SOT_THT:TO-3PB-3_Vertical", "", 0},
+      {"Package_TO_SOT_THT:TO-220-2_Vertical", "", 0},
+      {"Package_TO_SOT_THT:TO-247-3_Vertical", "", 0},
+      {"", "", 0},
+  };
+  for (const FootprintCase& c : cases) {
+    const auto result = import::PackageOfFootprint(c.footprint);
+    SCOPED_TRACE(c.footprint);
+    if (c.package.empty()) {
+      EXPECT_FALSE(result.choice);
+      EXPECT_EQ(result.fault, PackageFault::NotDrawn);
+      continue;
+    }
+    ASSERT_TRUE(result.choice);
+    EXPECT_EQ(result.choice->package, c.package);
+    EXPECT_EQ(result.choice->pinCount, c.pins);
+    EXPECT_EQ(result.choice->order, c.order);
+  }
+}
+
+TEST(PackageChoice, ADrawnPackageWithAPinCountItsDrawingLacksIsTold) {
+  EXPECT_EQ(import::PackageOfFootprint("Package_DIP:DIP-3_W7.62mm").fault, PackageFault::PinCountUnfit);
+  EXPECT_EQ(import::PackageOfFootprint("Package_DIP:DIP-70_W15.24mm").fault, PackageFault::PinCountUnfit);
+  EXPECT_EQ(import::PackageOfFilters("DIP*W7.62mm*", 7).fault, PackageFault::PinCountUnfit);
+  EXPECT_EQ(import::PackageOfFilters("TO?220*", 4).fault, PackageFault::NotDrawn);  // TO-220-4: no drawing
+}
+
+struct FilterCase {
+  const char* filters;
+  int pins;
+  std::string_view package;  // empty: none
+};
+
+TEST(PackageChoice, TheFirstFilterThatNamesOneDrawnPackageDecides) {
+  const FilterCase cases[] = {
+      {"DIP*W7.62mm* SO14*", 14, "DIL"},
+      {"SOIC*3.9x4.9mm*P1.27mm* DIP*W7.62mm* TO*99*", 8, "DIL"},
+      {"DIP?14*", 14, "DIL"},
+      {"DIP?14*", 16, ""},
+      {"DIP* PDIP*", 40, "DIL"},
+      {"TO?252* TO?263* TO?220*", 3, "TO-220"},
+      {"TO?92*", 3, "TO-92"},
+      {"SOT?23*", 3, "SOT-23"},
+      {"SOT?23*", 5, ""},      // SOT-23-5: no drawing
+      {"SO*", 3, ""},          // SOT-23 or SOT-89: not certain
+      {"SOT*", 3, ""},
+      {"D*DO?41*", 2, "TO-Di"},
+      {"D*", 2, ""},
+      {"LED_THT:*", 2, ""},
+      {"SOIC*", 8, ""},
+      {"", 8, ""},
+      {"  DIP*W7.62mm*  ", 8, "DIL"},
+  };
+  for (const FilterCase& c : cases) {
+    const auto result = import::PackageOfFilters(c.filters, c.pins);
+    SCOPED_TRACE(std::string(c.filters) + " with " + std::to_string(c.pins) + " pins");
+    if (c.package.empty()) {
+      EXPECT_FALSE(result.choice);
+      continue;
+    }
+    ASSERT_TRUE(result.choice);
+    EXPECT_EQ(result.choice->package, c.package);
+    EXPECT_EQ(result.choice->pinCount, c.pins);
+  }
+}
+
+TEST(PackageChoice, AFilterMayBeDrawnWhenItFitsADrawnPackageForSomePinCount) {
+  for (const char* pattern : {"DIP?14*", "DIP*W15.24mm*", "TO?92*", "SO*", "*", "Package_DIP:*", "SOT?23*", "D*DO?35*"}) {
+    EXPECT_TRUE(import::FilterMayBeDrawn(pattern)) << pattern;
+  }
+  for (const char* pattern : {"SOIC*", "QFN*1EP*", "TO?252*", "DIP?72*", "LED_THT:*LED*D5.0mm*"}) {
+    EXPECT_FALSE(import::FilterMayBeDrawn(pattern)) << pattern;
+  }
+}
+
+TEST(PackageChoice, FilterPatternsMatchAsKicadDoes) {
+  EXPECT_TRUE(import::MatchesFilter("DIP*W7.62mm*", "DIP-14_W7.62mm"));
+  EXPECT_TRUE(import::MatchesFilter("dip?14*", "DIP-14_W7.62mm"));  // without regard to case
+  EXPECT_TRUE(import::MatchesFilter("*", ""));
+  EXPECT_FALSE(import::MatchesFilter("DIP?14", "DIP-14_W7.62mm"));  // the whole name must match
+  EXPECT_FALSE(import::MatchesFilter("?", ""));
+  // A pattern of many stars against a long name ends at once.
+  EXPECT_FALSE(import::MatchesFilter(std::string(200, '*') + "x", std::string(5000, 'a')));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "import/sexpr_tokenizer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using import::TokenKind;
+using import::Tokenizer;
+
+std::vector<std::pair<TokenKind, std::string>> TokensOf(std::string_view text) {
+  Tokenizer tokens(text);
+  std::vector<std::pair<TokenKind, std::string>> out;
+  for (;;) {
+    const import::Token token = tokens.Next();
+    out.emplace_back(token.kind, std::string(token.text));
+    if (token.kind == TokenKind::End || token.kind == TokenKind::Fault) return out;
+  }
+}
+
+TEST(Tokenizer, SplitsListsAtomsAndStrings) {
+  const auto tokens = TokensOf("(pin input\tline\n  (name \"A (1)\" x)\"\")");
+  const std::vector<std::pair<TokenKind, std::string>> expected = {
+      {TokenKind::Open, ""},     {TokenKind::Atom, "pin"},    {TokenKind::Atom, "input"},
+      {TokenKind::Atom, "line"}, {TokenKind::Open, ""},       {TokenKind::Atom, "name"},
+      {TokenKind::String, "A (1)"}, {TokenKind::Atom, "x"},   {TokenKind::Close, ""},
+      {TokenKind::String, ""},   {TokenKind::Close, ""},      {TokenKind::End, ""}};
+  EXPECT_EQ(tokens, expected);
+}
+
+TEST(Tokenizer, AnEscapedQuoteDoesNotEndAString) {
+  // Long enough that the end is found past the short-string loop too.
+  const std::string longer(40, 'x');
+  for (const std::string& body : {std::string("a\\\"b"), longer + "\\\"" + longer, std::string("\\\\")}) {
+    const auto tokens = TokensOf("\"" + body + "\" z");
+    ASSERT_EQ(tokens.size(), 3u) << body;
+    EXPECT_EQ(tokens[0], std::make_pair(TokenKind::String, body));
+    EXPECT_EQ(tokens[1], std::make_pair(TokenKind::Atom, std::string("z")));
+  }
+  EXPECT_EQ(import::Unescape("a\\\"b\\\\c\\nd\\q"), "a\"b\\c\nd" "q");
+}
+
+TEST(Tokenizer, AStringThatDoesNotEndIsAFaultAtItsLine) {
+  const std::string text = "(a\n(b \"never \\\" ends";
+  Tokenizer tokens(text);
+  TokenKind kind;
+  do kind = tokens.Next().kind;
+  while (kind != TokenKind::Fault && kind != TokenKind::End);
+  EXPECT_EQ(kind, TokenKind::Fault);
+  EXPECT_EQ(tokens.FaultOffset(), text.find('"'));
+  EXPECT_EQ(tokens.LineOf(tokens.FaultOffset()), 2u);
+}
+
+// The plain reading of "skip the rest of a list": one byte at a time.
+std::size_t NaiveSkip(std::string_view text, std::size_t from) {
+  int depth = 1;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (text[i] == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+      if (i >= text.size()) return std::string_view::npos;
+      continue;
+    }
+    if (text[i] == '(') ++depth;
+    if (text[i] == ')' && --depth == 0) return i + 1;
+  }
+  return std::string_view::npos;
+}
+
+TEST(Tokenizer, SkippingAListAgreesWithAByteByByteReading) {
+  // Random texts of parentheses, quotes, backslashes and letters, so that blocks of 16
+  // bytes begin and end anywhere in strings and lists.
+  std::mt19937 random(18);
+  constexpr std::string_view kAlphabet = "(((()))) \"\\ab\n";
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = "(";
+    const int length = static_cast<int>(random() % 120);
+    for (int i = 0; i < length; ++i) text.push_back(kAlphabet[random() % kAlphabet.size()]);
+    Tokenizer tokens(text);
+    ASSERT_EQ(tokens.Next().kind, TokenKind::Open);
+    const std::size_t expected = NaiveSkip(text, 1);
+    const bool skipped = tokens.SkipRestOfList(0);
+    ASSERT_EQ(skipped, expected != std::string_view::npos) << text;
+    if (skipped) {
+      // The next token starts right after the list's ")".
+      const import::Token next = tokens.Next();
+      EXPECT_GE(next.offset, expected) << text;
+      const std::string_view between = std::string_view(text).substr(expected, next.offset - expected);
+      EXPECT_EQ(between.find_first_not_of(" \n"), std::string_view::npos) << text;
+    }
+  }
+}
+
+TEST(Tokenizer, LinesAreCountedInAnyOrderOfQuestions) {
+  Tokenizer tokens("a\nb\n\nc");
+  EXPECT_EQ(tokens.LineOf(6), 4u);
+  EXPECT_EQ(tokens.LineOf(2), 2u);
+  EXPECT_EQ(tokens.LineOf(0), 1u);
+  EXPECT_EQ(tokens.LineOf(100), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "import/symbol_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "screen/text.h"
+
+namespace {
+
+using import::PinType;
+using import::SkipReason;
+using import::SymbolPin;
+
+SymbolPin Pin(std::string number, std::string name, PinType type = PinType::Input, int unit = 1, int body = 1) {
+  return {std::move(number), std::move(name), type, unit, body, false};
+}
+
+import::PinoutResult Map(const std::vector<SymbolPin>& pins, std::string_view footprint,
+                         std::string_view filters = "") {
+  return import::MapPinout({pins, footprint, filters, false});
+}
+
+std::vector<std::string> Labels(const import::PinoutResult& result) {
+  return result.pinout ? result.pinout->labels : std::vector<std::string>{};
+}
+
+constexpr std::string_view kDip8 = "Package_DIP:DIP-8_W7.62mm";
+
+TEST(SymbolRecord, GatePinsAreNamedAsTheDataBookNamesThemWithTheirParts) {
+  std::vector<SymbolPin> pins;
+  for (int unit = 1; unit <= 2; ++unit) {
+    const int base = (unit - 1) * 3;
+    for (int body = 1; body <= 2; ++body) {  // the De Morgan body repeats the pins
+      pins.push_back(Pin(std::to_string(base + 1), "~", PinType::Input, unit, body));
+      pins.push_back(Pin(std::to_string(base + 2), "~", PinType::Input, unit, body));
+      pins.push_back(Pin(std::to_string(base + 3), "~", PinType::OpenCollector, unit, body));
+    }
+  }
+  pins.push_back(Pin("7", "GND", PinType::PowerIn, 3, 0));
+  pins.push_back(Pin("8", "VCC", PinType::PowerIn, 3, 0));
+  pins.push_back(Pin("8", "VCC", PinType::PowerIn, 3, 0));  // stacked: one pin
+  const auto result = Map(pins, kDip8);
+  ASSERT_TRUE(result.pinout);
+  EXPECT_EQ(result.pinout->package, "DIL");
+  EXPECT_EQ(result.pinout->pinCount, 8);
+  EXPECT_EQ(result.pinout->parts, 2);  // the unit of supply pins is no part
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"PART1 INPUT 'A'", "PART1 INPUT 'B'", "PART1 OPEN-C 'Y'",
+                                                      "PART2 INPUT 'A'", "PART2 INPUT 'B'", "PART2 OPEN-C 'Y'",
+                                                      "POWER 'GND'", "POWER 'VCC'"}));
+}
+
+TEST(SymbolRecord, KindsComeFromTheElectricalTypes) {
+  const std::vector<SymbolPin> pins = {
+      Pin("1", "~{RESET}"),  Pin("2", "CLK"),
+      Pin("3", "Q", PinType::Output),          Pin("4", "D0", PinType::Bidirectional),
+      Pin("5", "Y", PinType::TriState),        Pin("6", "~{INT}", PinType::OpenCollector),
+      Pin("7", "REF", PinType::Passive),       Pin("8", "X", PinType::Unspecified),
+      Pin("9", "NC", PinType::NoConnect),      Pin("10", "E", PinType::OpenEmitter),
+      Pin("11", "V+", PinType::PowerOut),      Pin("12", "VERY_LONG_SIGNAL_NAME", PinType::Output),
+      Pin("13", "~{LONG_ENABLE_NAME}"),        Pin("14", "~", PinType::Free),
+  };
+  const auto result = Map(pins, "Package_DIP:DIP-16_W7.62mm");
+  EXPECT_EQ(Labels(result),
+            (std::vector<std::string>{"LOW-IN 'RESET\\'", "INPUT 'CLK'", "OUTPUT 'Q'", "I/O 'D0'", "3-ST. 'Y'",
+                                      "OPEN-C 'INT\\'", "PASSIV 'REF'", "PASSIV 'X'", "NC", "OUTPUT 'E'",
+                                      "POWER 'V+'",
+                                      "OUTPUT 'VERY_LONG_SIGNAL'",  // cut, closing apostrophe kept
+                                      "LOW-IN 'LONG_ENABLE_NAM\\'",  // and the low-active mark
+                                      "PASSIV '14'", "NC", "NC"}));  // pins 15, 16: not in the symbol
+  for (const std::string& label : Labels(result)) EXPECT_LE(label.size(), 25u) << label;
+}
+
+TEST(SymbolRecord, OpAmpInputsAreNamedForTheFunctionOverview) {
+  const std::vector<SymbolPin> pins = {Pin("1", "~", PinType::Output), Pin("2", "-"), Pin("3", "+"),
+                                       Pin("4", "V-", PinType::PowerIn, 0), Pin("7", "V+", PinType::PowerIn, 0),
+                                       Pin("6", "~", PinType::Output, 2), Pin("5", "+", PinType::Passive, 2),
+                                       Pin("8", "-", PinType::Input, 2)};
+  const auto result = Map(pins, kDip8);
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"PART1 OUTPUT 'Out'", "PART1 INPUT 'Neg. In'",
+                                                      "PART1 INPUT 'Pos. In'", "POWER 'V-'", "PART2 INPUT 'Pos. In'",
+                                                      "PART2 OUTPUT 'Out'", "POWER 'V+'", "PART2 INPUT 'Neg. In'"}));
+  // The overview reads the name at character 14 behind a one-digit part prefix.
+  EXPECT_EQ(text::Slice(Labels(result)[1], 14, 20), "Neg. In");
+}
+
+TEST(SymbolRecord, TransistorsAndDiodesCarryTheirLeadLetters) {
+  const std::vector<SymbolPin> bjt = {Pin("1", "C", PinType::Passive, 1), Pin("2", "B"), Pin("3", "E", PinType::Passive)};
+  auto result = Map(bjt, "Package_TO_SOT_THT:TO-92_Inline");
+  ASSERT_TRUE(result.pinout);
+  EXPECT_EQ(result.pinout->package, "TO-92");
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"C", "B", "E"}));
+
+  // KiCad numbers a diode's cathode 1; the drawing has the anode at lead 1.
+  const std::vector<SymbolPin> diode = {Pin("1", "K", PinType::Passive), Pin("2", "A", PinType::Passive)};
+  result = Map(diode, "Diode_THT:D_DO-41_SOD81_P10.16mm_Horizontal");
+  ASSERT_TRUE(result.pinout);
+  EXPECT_EQ(result.pinout->package, "TO-Di");
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"A", "K"}));
+  EXPECT_EQ(Map({Pin("1", "1", PinType::Passive), Pin("2", "2", PinType::Passive)},
+                "Diode_THT:D_DO-41_SOD81_P10.16mm_Horizontal").reason,
+            SkipReason::DiodePins);
+
+  // A regulator in TO-220 is no discrete part: its labels have kinds.
+  result = Map({Pin("1", "IN", PinType::PowerIn), Pin("2", "GND", PinType::PowerIn), Pin("3", "OUT", PinType::PowerOut)},
+               "", "TO?252* TO?263* TO?220*");
+  EXPECT_EQ(Labels(result), (std::vector<std::string>{"POWER 'IN'", "POWER 'GND'", "POWER 'OUT'"}));
+}
+
+struct SkipCase {
+  const char* what;
+  std::vector<SymbolPin> pins;
+  std::string_view footprint;
+  std::string_view filters;
+  SkipReason reason;
+};
+
+TEST(SymbolRecord, WhatCannotBeMappedWithCertaintyIsSkippedWithItsReason) {
+  std::vector<SymbolPin> manyParts;
+  for (int unit = 1; unit <= 21; ++unit) manyParts.push_back(Pin(std::to_string(unit), "IN", PinType::Input, unit));
+  const SkipCase cases[] = {
+      {"no footprint", {Pin("1", "A")}, "", "", SkipReason::NoDrawnPackage},
+      {"only an SOIC", {Pin("1", "A")}, "", "SOIC*3.9x4.9mm*", SkipReason::NoDrawnPackage},
+      {"no pins", {}, kDip8, "", SkipReason::NoDrawnPackage},
+      {"a BGA ball", {Pin("A1", "A")}, kDip8, "", SkipReason::PinNumbers},
+      {"a pin without number", {Pin("", "A")}, kDip8, "", SkipReason::PinNumbers},
+      {"pin 0", {Pin("0", "A")}, kDip8, "", SkipReason::PinNumbers},
+      {"pin beyond the footprint", {Pin("9", "A")}, kDip8, "", SkipReason::PinsBeyondFootprint},
+      {"two pins under one number", {Pin("1", "A"), Pin("1", "B", PinType::Input, 2)}, kDip8, "",
+       SkipReason::PinConflict},
+      {"an odd DIL", {Pin("7", "A")}, "", "DIP*W7.62mm*", SkipReason::PinCountUnfit},
+      {"TO-220 with four leads", {Pin("4", "A")}, "", "TO?220*", SkipReason::NoDrawnPackage},
+      {"21 parts", manyParts, "Package_DIP:DIP-28_W7.62mm", "", SkipReason::TooManyParts},
+  };
+  for (const SkipCase& c : cases) {
+    const auto result = Map(c.pins, c.footprint, c.filters);
+    EXPECT_FALSE(result.pinout) << c.what;
+    EXPECT_EQ(result.reason, c.reason) << c.what;
+  }
+  EXPECT_EQ(import::MapPinout({{}, kDip8, "", true}).reason, SkipReason::UnitUnreadable);
+  for (int reason = 0; reason < import::kSkipReasonCount; ++reason) {
+    EXPECT_FALSE(import::SkipReasonText(static_cast<SkipReason>(reason)).empty());
+  }
+}
+
+TEST(SymbolRecord, DesignationsLoseThePackageSuffixTheLibraryAdds) {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"LM317_TO-220", "LM317"},   {"LM317L_TO92", "LM317L"},  {"LF398_DIP8", "LF398"},
+      {"74LS00", "74LS00"},        {"Q_NPN_EBC", "Q_NPN_EBC"}, {"R_Pack04_SIP", "R_Pack04_SIP"},
+      {"A_TOOL", "A_TOOL"},        // "TOOL" is no package
+      {"ADG1234_Long-name-x", std::nullopt},  // more than 17 characters
+      {"AB'C", "AB`C"},             {"", std::nullopt},
+  };
+  for (const auto& [name, expected] : cases) EXPECT_EQ(import::DesignationOf(name), expected) << name;
+}
+
+TEST(SymbolRecord, TheFunctionLineIsTheDescriptionInCapitalsCutToFit) {
+  EXPECT_EQ(import::FunctionLineOf("  quad 2-input NAND gate "), "'QUAD 2-INPUT NAND GATE'");
+  EXPECT_EQ(import::FunctionLineOf(""), "''");
+  const std::string line = import::FunctionLineOf(std::string(100, 'x'));
+  EXPECT_EQ(line.size(), 66u);
+  EXPECT_EQ(line, "'" + std::string(64, 'X') + "'");
+  EXPECT_EQ(import::FunctionLineOf("it's"), "'IT`S'");
+}
+
+}  // namespace
