@@ -231,8 +231,7 @@ void BenchmarkImport(const fs::path& root, const std::string& self) {
   cat.insert(cat.end(), files.begin(), files.end());
   const Comparison figures = Compare(ours, {cat}, kImportRepetitions);
   Report("import, whole symbol directory", figures, "cat", kImportTarget);
-  std::printf("  %-34s peak %5.1f MB (target %.1f MB)\n", "", figures.peakKilobytes / 1024.0,
-              kImportPeakTargetKilobytes / 1024.0);
+  std::printf("  %-34s peak memory target %.1f MB\n", "", kImportPeakTargetKilobytes / 1024.0);
 }
 
 int RunBenchmarks(const fs::path& root) {
