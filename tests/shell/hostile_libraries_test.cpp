@@ -67,10 +67,17 @@ std::string Head(const PackageRecord& r, std::string_view function = "NAND-GATTE
 
 using RecordMaker = std::string (*)(const PackageRecord&);
 
-std::string PinCount99(const PackageRecord& r) { return Head(r) + Line("#99") + PlainLabels(99); }
+// Every other record has no labels, so the count alone says 99.
+std::string PinCount99(const PackageRecord& r) {
+  const bool labelled = r.designation[3] % 2 == 0;
+  return Head(r) + (labelled ? Line("#99") + PlainLabels(99) : Line("\xf7" "99"));
+}
 
+// Every other record counts 68 pins, the most the editors take, so they open on such
+// labels too; its last two labels are then lines of no kind.
 std::string Labels70(const PackageRecord& r) {
-  std::string record = Head(r) + Line("#70");
+  const bool editable = r.designation[3] % 2 == 1;
+  std::string record = Head(r) + Line(editable ? "#68" : "#70");
   for (int pin = 1; pin <= 70; ++pin) record += Line(ControlLabel(pin, 25));
   return record;
 }
@@ -203,11 +210,13 @@ const Question kQuestions[] = {
 };
 
 // Keys for the steps one after another: each step's keys are handed out from the pass of
-// the main loop that starts it; questions are answered by their text; once a step's keys
-// are used up, keys that leave screens and fields follow (mostly Esc, some Enter, "2" for
-// a count field, "8" for the help screens), from a fixed seed, until the step ends.
+// the main loop that starts it, and questions are answered by their text. Once a step's
+// keys are used up, keys that walk through fields and leave screens follow: Enter and Esc,
+// now and then F8 for the help screens, from a fixed seed; a screen still open after many
+// of them gets "2" and Enter, for a count field that refuses what the file gave it.
 class StepConsole : public platform::Console {
  public:
+  static constexpr int kPatientFillerKeys = 300;
   static constexpr int kMostFillerKeys = 3000;
 
   explicit StepConsole(std::vector<Step> steps) : steps_(std::move(steps)) {}
@@ -221,24 +230,27 @@ class StepConsole : public platform::Console {
     }
     current_ = next_++;
     keys_ = steps_[current_].keys;
+    pending_.clear();
     filler_ = 0;
   }
   const Step* Current() const { return next_ == 0 ? nullptr : &steps_[current_]; }
   bool Stuck() const { return filler_ > kMostFillerKeys; }
 
-  std::size_t reads = 0;
   std::uint8_t ReadKeyCode() override {
-    ++reads;
     if (finished_) throw platform::InputClosed();
+    if (!pending_.empty()) return Take(pending_);  // the rest of an extended key first
     if (const char answer = QuestionAnswer()) return static_cast<std::uint8_t>(answer);
-    if (!keys_.empty()) {
-      const auto key = static_cast<std::uint8_t>(keys_.front());
-      keys_.erase(0, 1);
-      return key;
-    }
+    if (!keys_.empty()) return Take(keys_);
     if (++filler_ > kMostFillerKeys) throw platform::InputClosed();
-    static constexpr char kLeavingKeys[] = "\x1b\x1b\x1b\x1b\x1b\x1b\r\r\r28";
-    return static_cast<std::uint8_t>(kLeavingKeys[random_() % (sizeof kLeavingKeys - 1)]);
+    if (filler_ > kPatientFillerKeys) {
+      pending_ = "\r\x1b";
+      return '2';
+    }
+    const unsigned pick = random_() % 20;
+    if (pick < 13) return platform::key::kEnter;
+    if (pick < 19) return platform::key::kEscape;
+    pending_ = std::string(1, static_cast<char>(platform::scan::kF8));
+    return platform::key::kExtended;
   }
   void Present() override {}
   void Tone(int) override {}
@@ -248,6 +260,11 @@ class StepConsole : public platform::Console {
   int DisplayKind() const override { return 1; }
 
  private:
+  static std::uint8_t Take(std::string& keys) {
+    const auto key = static_cast<std::uint8_t>(keys.front());
+    keys.erase(0, 1);
+    return key;
+  }
   char QuestionAnswer() const {
     const std::string row = screen_->RowCp437(22);
     for (const Question& q : kQuestions)
@@ -257,7 +274,7 @@ class StepConsole : public platform::Console {
 
   std::vector<Step> steps_;
   std::size_t next_ = 0, current_ = 0;
-  std::string keys_;
+  std::string keys_, pending_;
   int filler_ = 0;
   bool finished_ = false;  // the read at the main loop after the last step ends the run
   std::mt19937 random_{17};
@@ -300,7 +317,6 @@ std::vector<std::string> RunSteps(std::vector<Step> steps, std::string_view libr
         !(session.Found && session.Record.NameLines[1] == step->found && session.CurrentLibrary == library))
       broken += "the search did not find " + step->found + " in " + std::string(library) + "; ";
     if (!broken.empty()) faults.push_back(name + ": " + broken);
-    if (getenv("HOSTILE_TRACE")) fprintf(stderr, "%s: found=%d lib=%s name1=%s keys=%zu\n", name.c_str(), session.Found, std::string(session.CurrentLibrary.view()).c_str(), std::string(session.Record.NameLines[1].view()).c_str(), console.reads);
     scrollsBefore = ui.screen.Scrolls();
     strayBefore = ui.screen.StrayWrites();
     console.StartNextStep();
@@ -318,8 +334,8 @@ void AddScreens(std::vector<Step>& steps, const std::string& label, const std::s
   add("4 pinout with help", "48888");
   add("5 comparable types", "5888");
   add("0 additional data and overview", "0\x1b" "8");
-  add("F function search", "F");
   add("9 edit dialogue", "9");
+  add("F function search", "F");  // last: it may make another record current
 }
 
 std::vector<Step> StepsFor(const HostileCase& c) {
