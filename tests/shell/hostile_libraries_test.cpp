@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -35,6 +37,7 @@ constexpr PackageRecord kPackages[] = {
     {"7400", "DIL"},    {"7401", "QIP"},    {"7402", "DIP+A"}, {"7403", "MDIP"},   {"7404", "SIL"},
     {"7405", "SIP"},    {"7406", "QILP"},   {"7407", "TO-92"}, {"7408", "TO-220"}, {"7409", "TO-3"},
     {"7410", "SOT-23"}, {"7411", "TO-99"},  {"7412", "TO-100"}, {"7413", "?"},     {"7414", ""},
+    {"7415", "TO-\x1b\xff\x07"}, {"7416", "PIN\x01"}, {"7417", "SQIP+B"}, {"7418", "SOT"},
 };
 
 // Bytes a hand-edited line may hold: control bytes, ESC, tab, a lone CR, NUL, DEL, 255.
@@ -87,19 +90,20 @@ std::string Designations151(const PackageRecord& r) {
   for (int i = 2; i <= 151; ++i) {
     std::string name = "N" + std::to_string(i);
     name += kControlBytes[static_cast<std::size_t>(i) % kControlBytes.size()];
+    if (i % 2 == 0) name.resize(24, 'W');  // cut to 19 characters, its closing quote lost
     record += Line("'" + name + "'");
   }
   return record + Line("'NOR-GATTER MIT 2 EINGÄNGEN'") + Line("$ -4") + Line("%" + std::string(r.package)) +
          Line("#14") + PlainLabels(14);
 }
 
-// Sixteen additional lines of 75 characters; the first names a twin, the rest hold
-// control bytes.
+// Sixteen additional lines of 75 characters with control bytes; before them a line that
+// names the record itself as its twin (the twin library holds the same text).
 std::string Extra16(const PackageRecord& r) {
-  std::string record = Head(r, "INVERTER");
+  std::string record = Head(r, "INVERTER") + Line("&\xb1" + std::string(r.designation));
   for (int i = 1; i <= 16; ++i) {
-    std::string extra = i == 1 ? std::string("\xb1") + r.designation : "X" + std::to_string(i);
-    while (extra.size() < 75) extra += i == 1 ? ' ' : kControlBytes[extra.size() % kControlBytes.size()];
+    std::string extra = "X" + std::to_string(i);
+    while (extra.size() < 75) extra += kControlBytes[extra.size() % kControlBytes.size()];
     record += Line("&" + extra);
   }
   return record + Line("#14") + PlainLabels(14);
@@ -112,6 +116,19 @@ std::string EmptyAndOneCharacter(const PackageRecord& r) {
          Line("") + Line("$") + Line("%" + std::string(r.package)) + Line("&") + Line("&x") + Line("&") +
          Line("#8") + Line("") + Line("x") + Line("*") + Line("") + Line("'") + Line("\xf7") + Line("") +
          Line("$");
+}
+
+// Counts at and past every limit: parts and pins negative, zero, one, at the table's end
+// and beyond the 16-bit range, with a function line of 66 characters and more.
+std::string OddCounts(const PackageRecord& r) {
+  static constexpr const char* kParts[] = {"$-32768", "$ 32767", "$ 99999999", "$ -21", "$ 20", "$ 1x", "$-"};
+  static constexpr const char* kPins[] = {"#-1", "#0", "#1", "#2", "#3", "#69", "#70", "#71", "#-99", "#99999", "# 8"};
+  const int n = r.designation[2] * 10 + r.designation[3];
+  std::string function = "NAND-GATTER";
+  while (function.size() < 80) function += kControlBytes[function.size() % kControlBytes.size()];
+  std::string record = Head(r, function);
+  record.replace(record.find("$ -4"), 4, kParts[n % std::size(kParts)]);
+  return record + Line(kPins[n % std::size(kPins)]) + PlainLabels(80);
 }
 
 constexpr std::size_t kHugeLine = 10 * 1024 * 1024;
@@ -155,8 +172,8 @@ std::string RandomBytes() {
   return bytes;
 }
 
-// What stands under every file name.
-enum class Kind { Text, Directory, Fifo };
+// What stands under every file name: a file, or what must count as no file at all.
+enum class Kind { Text, Directory, Fifo, Device };
 
 struct HostileCase {
   const char* name;
@@ -170,10 +187,12 @@ const HostileCase kCases[] = {
     {"Designations151", Kind::Text, Designations151},
     {"SixteenAdditionalLinesOf75", Kind::Text, Extra16},
     {"EmptyAndOneCharacterLines", Kind::Text, EmptyAndOneCharacter},
+    {"CountsAtAndPastTheirLimits", Kind::Text, OddCounts},
     {"TenMegabyteLines", Kind::Text, HugeLines},
     {"RandomBytes", Kind::Text, nullptr},
     {"DirectoryUnderEveryName", Kind::Directory, nullptr},
     {"FifoUnderEveryName", Kind::Fifo, nullptr},
+    {"EndlessDeviceUnderEveryName", Kind::Device, nullptr},
 };
 
 // ---- The run ----------------------------------------------------------------------------
@@ -376,7 +395,10 @@ std::vector<std::string> FileNames(std::string_view firstLibrary) {
 void PutUnderNames(const testing_support::TempDir& dir, const HostileCase& c, const std::string& bytes,
                    const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const fs::path path = dir.path() / names[i];
+    // Every other one in small letters, as the lookup also finds it so.
+    std::string name = names[i];
+    if (c.kind != Kind::Text && i % 2 == 1) std::ranges::transform(name, name.begin(), [](char ch) { return std::tolower(ch); });
+    const fs::path path = dir.path() / name;
     switch (c.kind) {
       case Kind::Text:
         if (i == 0) {
@@ -389,7 +411,10 @@ void PutUnderNames(const testing_support::TempDir& dir, const HostileCase& c, co
         fs::create_directory(path);
         break;
       case Kind::Fifo:
-        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0) << names[i];
+        ASSERT_EQ(mkfifo(path.c_str(), 0666), 0) << name;
+        break;
+      case Kind::Device:
+        fs::create_symlink("/dev/zero", path);
         break;
     }
   }
