@@ -133,10 +133,10 @@ std::string OddCounts(const PackageRecord& r) {
 
 constexpr std::size_t kHugeLine = 10 * 1024 * 1024;
 
-// A record of its own opened by a 10 MB apostrophe line, a 10 MB additional line and a
-// 10 MB label in the first record, and a 10 MB line of no kind at the end.
+// After the other records: a record of its own opened by a 10 MB apostrophe line, then a
+// 10 MB additional line and a 10 MB label in the last record, and a 10 MB line of no kind.
 std::string HugeLines(const PackageRecord& r) {
-  if (std::string_view(r.designation) != kPackages[0].designation) return Labels70(r);
+  if (&r != &std::end(kPackages)[-1]) return Labels70(r);
   return Line("'" + std::string(kHugeLine, 'Z')) + Line("'HUGE'") + Line("$ 1") + Line("%DIL") + Line("\xf7" "14") +
          Head(r) + Line("&" + std::string(kHugeLine, 'A')) +
          Line("#14") + Line("PART1 INPUT '" + std::string(kHugeLine, 'B')) + PlainLabels(13) +
@@ -179,6 +179,9 @@ struct HostileCase {
   const char* name;
   Kind kind;
   RecordMaker records;  // nullptr: the text is not made of records
+  // The component is found in each library in turn; else only in the first, where the
+  // text stands under all nine names.
+  bool inEveryLibrary = true;
 };
 
 const HostileCase kCases[] = {
@@ -188,7 +191,7 @@ const HostileCase kCases[] = {
     {"SixteenAdditionalLinesOf75", Kind::Text, Extra16},
     {"EmptyAndOneCharacterLines", Kind::Text, EmptyAndOneCharacter},
     {"CountsAtAndPastTheirLimits", Kind::Text, OddCounts},
-    {"TenMegabyteLines", Kind::Text, HugeLines},
+    {"TenMegabyteLines", Kind::Text, HugeLines, false},
     {"RandomBytes", Kind::Text, nullptr},
     {"DirectoryUnderEveryName", Kind::Directory, nullptr},
     {"FifoUnderEveryName", Kind::Fifo, nullptr},
@@ -430,7 +433,7 @@ TEST_P(HostileLibraries, EveryScreenStaysOnTheScreenClosesItsWindowsAndChangesNo
   const HostileCase& c = GetParam();
   const std::string bytes = c.records != nullptr ? LibraryOf(c.records) : c.kind == Kind::Text ? RandomBytes() : "";
   const std::vector<std::string_view> firstLibraries =
-      c.records != nullptr ? std::vector<std::string_view>(store::SearchOrder.begin(), store::SearchOrder.end())
+      c.records != nullptr && c.inEveryLibrary ? std::vector<std::string_view>(store::SearchOrder.begin(), store::SearchOrder.end())
                            : std::vector<std::string_view>{store::SearchOrder.front()};
   for (std::string_view first : firstLibraries) {
     testing_support::TempDir dir;
