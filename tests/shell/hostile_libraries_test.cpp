@@ -21,6 +21,7 @@
 #include "shell/program.h"
 #include "store/library_search.h"
 #include "support/temp_dir.h"
+#include "support/whole_program.h"
 
 namespace {
 
@@ -34,38 +35,43 @@ struct PackageRecord {
   const char* package;
 };
 constexpr PackageRecord kPackages[] = {
-    {"7400", "DIL"},    {"7401", "QIP"},    {"7402", "DIP+A"}, {"7403", "MDIP"},   {"7404", "SIL"},
-    {"7405", "SIP"},    {"7406", "QILP"},   {"7407", "TO-92"}, {"7408", "TO-220"}, {"7409", "TO-3"},
-    {"7410", "SOT-23"}, {"7411", "TO-99"},  {"7412", "TO-100"}, {"7413", "?"},     {"7414", ""},
-    {"7415", "TO-\x1b\xff\x07"}, {"7416", "PIN\x01"}, {"7417", "SQIP+B"}, {"7418", "SOT"},
+    {"7400", "DIL"},     {"7401", "QIP"},    {"7402", "DIP+A"},  {"7403", "MDIP"},
+    {"7404", "SIL"},     {"7405", "SIP"},    {"7406", "QILP"},   {"7407", "TO-92"},
+    {"7408", "TO-220"},  {"7409", "TO-3"},   {"7410", "SOT-23"}, {"7411", "TO-99"},
+    {"7412", "TO-100"},  {"7413", "?"},      {"7414", ""},       {"7415", "TO-\x1b\xff\x07"},
+    {"7416", "PIN\x01"}, {"7417", "SQIP+B"}, {"7418", "SOT"},
 };
 
 // Bytes a hand-edited line may hold: control bytes, ESC, tab, a lone CR, NUL, DEL, 255.
 constexpr std::string_view kControlBytes{"\x01\x07\x08\x09\x0b\x0c\x0d\x1b\x00\x7f\xff\x0e", 12};
 
-std::string Line(std::string_view text) { return std::string(text) + "\r\n"; }
+std::string Line(std::string_view text) {
+  return std::string(text) + "\r\n";
+}
 
 // A label of exactly `width` characters, of the syntax the pinout screens read, with
 // control bytes in its name.
 std::string ControlLabel(int pin, std::size_t width) {
-  static constexpr const char* kKinds[] = {"PART1 INPUT '", "PART2 OUTPUT '", "POWER '", "INPUT 'Neg. In", "* "};
+  static constexpr const char* kKinds[] = {"PART1 INPUT '", "PART2 OUTPUT '", "POWER '",
+                                           "INPUT 'Neg. In", "* "};
   std::string label = kKinds[pin % 5];
-  for (std::size_t i = 0; label.size() < width - 1; ++i) label += kControlBytes[(pin + i) % kControlBytes.size()];
+  for (std::size_t i = 0; label.size() < width - 1; ++i)
+    label += kControlBytes[(pin + i) % kControlBytes.size()];
   label += '\'';
   return label;
 }
 
 std::string PlainLabels(int pins) {
-  static constexpr const char* kLabels[] = {"PART1 INPUT 'A'", "PART1 INPUT 'B'", "PART1 OUTPUT 'Y'",
-                                            "POWER 'GND'", "NC", "POWER 'Vcc'"};
+  static constexpr const char* kLabels[] = {
+      "PART1 INPUT 'A'", "PART1 INPUT 'B'", "PART1 OUTPUT 'Y'", "POWER 'GND'", "NC", "POWER 'Vcc'"};
   std::string lines;
   for (int pin = 0; pin < pins; ++pin) lines += Line(kLabels[pin % 6]);
   return lines;
 }
 
 std::string Head(const PackageRecord& r, std::string_view function = "NAND-GATTER") {
-  return Line("'" + std::string(r.designation) + "'") + Line("'" + std::string(function) + "'") + Line("$ -4") +
-         Line("%" + std::string(r.package));
+  return Line("'" + std::string(r.designation) + "'") + Line("'" + std::string(function) + "'") +
+         Line("$ -4") + Line("%" + std::string(r.package));
 }
 
 using RecordMaker = std::string (*)(const PackageRecord&);
@@ -73,7 +79,9 @@ using RecordMaker = std::string (*)(const PackageRecord&);
 // Every other record has no labels, so the count alone says 99.
 std::string PinCount99(const PackageRecord& r) {
   const bool labelled = r.designation[3] % 2 == 0;
-  return Head(r) + (labelled ? Line("#99") + PlainLabels(99) : Line("\xf7" "99"));
+  return Head(r) + (labelled ? Line("#99") + PlainLabels(99)
+                             : Line("\xf7"
+                                    "99"));
 }
 
 // Every other record counts 68 pins, the most the editors take, so they open on such
@@ -93,8 +101,8 @@ std::string Designations151(const PackageRecord& r) {
     if (i % 2 == 0) name.resize(24, 'W');  // cut to 19 characters, its closing quote lost
     record += Line("'" + name + "'");
   }
-  return record + Line("'NOR-GATTER MIT 2 EINGÄNGEN'") + Line("$ -4") + Line("%" + std::string(r.package)) +
-         Line("#14") + PlainLabels(14);
+  return record + Line("'NOR-GATTER MIT 2 EINGÄNGEN'") + Line("$ -4") +
+         Line("%" + std::string(r.package)) + Line("#14") + PlainLabels(14);
 }
 
 // Sixteen additional lines of 75 characters with control bytes; before them a line that
@@ -112,17 +120,20 @@ std::string Extra16(const PackageRecord& r) {
 // Every line that can be empty or one character is: marks without values, labels of one
 // character, an empty function line, stray marks between records.
 std::string EmptyAndOneCharacter(const PackageRecord& r) {
-  return Line("'") + Line("") + Line("#") + Line("\xf7") + Line("$") + Line("'" + std::string(r.designation) + "'") +
-         Line("") + Line("$") + Line("%" + std::string(r.package)) + Line("&") + Line("&x") + Line("&") +
-         Line("#8") + Line("") + Line("x") + Line("*") + Line("") + Line("'") + Line("\xf7") + Line("") +
+  return Line("'") + Line("") + Line("#") + Line("\xf7") + Line("$") +
+         Line("'" + std::string(r.designation) + "'") + Line("") + Line("$") +
+         Line("%" + std::string(r.package)) + Line("&") + Line("&x") + Line("&") + Line("#8") +
+         Line("") + Line("x") + Line("*") + Line("") + Line("'") + Line("\xf7") + Line("") +
          Line("$");
 }
 
 // Counts at and past every limit: parts and pins negative, zero, one, at the table's end
 // and beyond the 16-bit range, with a function line of 66 characters and more.
 std::string OddCounts(const PackageRecord& r) {
-  static constexpr const char* kParts[] = {"$-32768", "$ 32767", "$ 99999999", "$ -21", "$ 20", "$ 1x", "$-"};
-  static constexpr const char* kPins[] = {"#-1", "#0", "#1", "#2", "#3", "#69", "#70", "#71", "#-99", "#99999", "# 8"};
+  static constexpr const char* kParts[] = {"$-32768", "$ 32767", "$ 99999999", "$ -21",
+                                           "$ 20",    "$ 1x",    "$-"};
+  static constexpr const char* kPins[] = {"#-1", "#0",  "#1",   "#2",     "#3", "#69",
+                                          "#70", "#71", "#-99", "#99999", "# 8"};
   const int n = r.designation[2] * 10 + r.designation[3];
   std::string function = "NAND-GATTER";
   while (function.size() < 80) function += kControlBytes[function.size() % kControlBytes.size()];
@@ -137,9 +148,12 @@ constexpr std::size_t kHugeLine = 10 * 1024 * 1024;
 // 10 MB additional line and a 10 MB label in the last record, and a 10 MB line of no kind.
 std::string HugeLines(const PackageRecord& r) {
   if (&r != &std::end(kPackages)[-1]) return Labels70(r);
-  return Line("'" + std::string(kHugeLine, 'Z')) + Line("'HUGE'") + Line("$ 1") + Line("%DIL") + Line("\xf7" "14") +
-         Head(r) + Line("&" + std::string(kHugeLine, 'A')) +
-         Line("#14") + Line("PART1 INPUT '" + std::string(kHugeLine, 'B')) + PlainLabels(13) +
+  return Line("'" + std::string(kHugeLine, 'Z')) + Line("'HUGE'") + Line("$ 1") + Line("%DIL") +
+         Line(
+             "\xf7"
+             "14") +
+         Head(r) + Line("&" + std::string(kHugeLine, 'A')) + Line("#14") +
+         Line("PART1 INPUT '" + std::string(kHugeLine, 'B')) + PlainLabels(13) +
          Line(std::string(kHugeLine, 'C'));
 }
 
@@ -150,11 +164,13 @@ std::string ListLines() {
   std::string lines;
   for (int i = 0; i < 9; ++i) {
     std::string line(300, static_cast<char>('L' + i));
-    for (std::size_t j = 0; j < line.size(); j += 7) line[j] = kControlBytes[j % kControlBytes.size()];
+    for (std::size_t j = 0; j < line.size(); j += 7)
+      line[j] = kControlBytes[j % kControlBytes.size()];
     lines += Line(line);
   }
-  for (const char* line : {"(", "7400(N)", "123456789012345678", "1234567890123456789", "12345678901234567890",
-                           "", "x", "((((((((((((((((((((((((((((((", "\x1b[2J\x1b[H", "\t\t\t\t\t\t\t\t\t\t"})
+  for (const char* line :
+       {"(", "7400(N)", "123456789012345678", "1234567890123456789", "12345678901234567890", "",
+        "x", "((((((((((((((((((((((((((((((", "\x1b[2J\x1b[H", "\t\t\t\t\t\t\t\t\t\t"})
     lines += Line(line);
   return lines;
 }
@@ -202,7 +218,7 @@ const HostileCase kCases[] = {
 
 struct Step {
   std::string name;
-  std::string keys;  // the command key first; the screen's keys after it
+  std::string keys;        // the command key first; the screen's keys after it
   std::string found = {};  // a search step: the designation line it must have found
 };
 
@@ -236,12 +252,13 @@ const Question kQuestions[] = {
 // keys are used up, keys that walk through fields and leave screens follow: Enter and Esc,
 // now and then F8 for the help screens, from a fixed seed; a screen still open after many
 // of them gets "2" and Enter, for a count field that refuses what the file gave it.
-class StepConsole : public platform::Console {
+class StepConsole : public whole_program::KeyStreamConsole {
  public:
   static constexpr int kPatientFillerKeys = 300;
   static constexpr int kMostFillerKeys = 3000;
 
-  explicit StepConsole(std::vector<Step> steps) : steps_(std::move(steps)) {}
+  // Its keys are its own; the stream's console gives the rest of a silent console.
+  explicit StepConsole(std::vector<Step> steps) : KeyStreamConsole({}), steps_(std::move(steps)) {}
   void Watch(const screen::Screen& screen) { screen_ = &screen; }
 
   // At a pass of the main loop: the step before has ended; its successor's keys go next.
@@ -274,12 +291,6 @@ class StepConsole : public platform::Console {
     pending_ = std::string(1, static_cast<char>(platform::scan::kF8));
     return platform::key::kExtended;
   }
-  void Present() override {}
-  void Tone(int) override {}
-  void Delay(int) override {}
-  void Off() override {}
-  void Run(const std::string&, const std::string&) override {}
-  int DisplayKind() const override { return 1; }
 
  private:
   static std::uint8_t Take(std::string& keys) {
@@ -304,16 +315,17 @@ class StepConsole : public platform::Console {
 };
 
 // Kind, size, change time and inode of every entry of the current directory.
-using Snapshot = std::map<std::string, std::tuple<unsigned, long long, long long, long long, unsigned long long>>;
+using Snapshot =
+    std::map<std::string,
+             std::tuple<unsigned, long long, long long, long long, unsigned long long>>;
 Snapshot TakeSnapshot() {
   Snapshot snapshot;
   for (const auto& entry : fs::directory_iterator(".")) {
     struct stat s {};
     lstat(entry.path().c_str(), &s);
-    snapshot[entry.path().filename().string()] = {s.st_mode, static_cast<long long>(s.st_size),
-                                                  static_cast<long long>(s.st_mtim.tv_sec),
-                                                  static_cast<long long>(s.st_mtim.tv_nsec),
-                                                  static_cast<unsigned long long>(s.st_ino)};
+    snapshot[entry.path().filename().string()] = {
+        s.st_mode, static_cast<long long>(s.st_size), static_cast<long long>(s.st_mtim.tv_sec),
+        static_cast<long long>(s.st_mtim.tv_nsec), static_cast<unsigned long long>(s.st_ino)};
   }
   return snapshot;
 }
@@ -332,11 +344,14 @@ std::vector<std::string> RunSteps(std::vector<Step> steps, std::string_view libr
     std::string broken;
     if (ui.Windows.count != 0) broken += std::to_string(ui.Windows.count) + " windows open; ";
     if (ui.Saved.count != 0) broken += std::to_string(ui.Saved.count) + " saved cells left; ";
-    if (const int n = ui.screen.StrayWrites() - strayBefore) broken += std::to_string(n) + " writes outside the screen; ";
-    if (const int n = ui.screen.Scrolls() - scrollsBefore) broken += std::to_string(n) + " scrolls; ";
+    if (const int n = ui.screen.StrayWrites() - strayBefore)
+      broken += std::to_string(n) + " writes outside the screen; ";
+    if (const int n = ui.screen.Scrolls() - scrollsBefore)
+      broken += std::to_string(n) + " scrolls; ";
     if (TakeSnapshot() != before) broken += "a file changed; ";
     if (step != nullptr && !step->found.empty() &&
-        !(session.Found && session.Record.NameLines[1] == step->found && session.CurrentLibrary == library))
+        !(session.Found && session.Record.NameLines[1] == step->found &&
+          session.CurrentLibrary == library))
       broken += "the search did not find " + step->found + " in " + std::string(library) + "; ";
     if (!broken.empty()) faults.push_back(name + ": " + broken);
     scrollsBefore = ui.screen.Scrolls();
@@ -349,13 +364,19 @@ std::vector<std::string> RunSteps(std::vector<Step> steps, std::string_view libr
 }
 
 // Every screen on one designation: found or not, each command with its screen.
-void AddScreens(std::vector<Step>& steps, const std::string& label, const std::string& designation, bool findable) {
-  steps.push_back({label + " type entry and search", " " + designation + "\r", findable ? "'" + designation + "'" : ""});
-  const auto add = [&](const char* screen, std::string keys) { steps.push_back({label + " " + screen, std::move(keys)}); };
+void AddScreens(std::vector<Step>& steps, const std::string& label, const std::string& designation,
+                bool findable) {
+  steps.push_back({label + " type entry and search", " " + designation + "\r",
+                   findable ? "'" + designation + "'" : ""});
+  const auto add = [&](const char* screen, std::string keys) {
+    steps.push_back({label + " " + screen, std::move(keys)});
+  };
   add("3 producer", "3");
   add("4 pinout with help", "48888");
   add("5 comparable types", "5888");
-  add("0 additional data and overview", "0\x1b" "8");
+  add("0 additional data and overview",
+      "0\x1b"
+      "8");
   add("9 edit dialogue", "9");
   add("F function search", "F");  // last: it may make another record current
 }
@@ -375,7 +396,8 @@ std::vector<Step> StepsFor(const HostileCase& c) {
       continue;
     }
     for (const PackageRecord& r : kPackages)
-      AddScreens(steps, language + " " + r.designation + " (" + r.package + ")", r.designation, true);
+      AddScreens(steps, language + " " + r.designation + " (" + r.package + ")", r.designation,
+                 true);
   }
   return steps;
 }
@@ -389,18 +411,20 @@ std::vector<std::string> FileNames(std::string_view firstLibrary) {
     if (reached) names.push_back(std::string(library) + ".dat");
   }
   names.push_back(std::string(store::kTwinLibrary) + ".dat");
-  for (std::string_view library : {"TTL", "CMOS", "SEMI", "ANALOG", "INTEL", "MOTOROLA", "ROCKWELL", "ZILOG"})
+  for (std::string_view library :
+       {"TTL", "CMOS", "SEMI", "ANALOG", "INTEL", "MOTOROLA", "ROCKWELL", "ZILOG"})
     names.push_back(std::string(library) + ".SOR");
   return names;
 }
 
 // The same bytes under every name, linked so a large file is written once.
-void PutUnderNames(const testing_support::TempDir& dir, const HostileCase& c, const std::string& bytes,
-                   const std::vector<std::string>& names) {
+void PutUnderNames(const testing_support::TempDir& dir, const HostileCase& c,
+                   const std::string& bytes, const std::vector<std::string>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     // Every other one in small letters, as the lookup also finds it so.
     std::string name = names[i];
-    if (c.kind != Kind::Text && i % 2 == 1) std::ranges::transform(name, name.begin(), [](char ch) { return std::tolower(ch); });
+    if (c.kind != Kind::Text && i % 2 == 1)
+      std::ranges::transform(name, name.begin(), [](char ch) { return std::tolower(ch); });
     const fs::path path = dir.path() / name;
     switch (c.kind) {
       case Kind::Text:
@@ -423,7 +447,9 @@ void PutUnderNames(const testing_support::TempDir& dir, const HostileCase& c, co
   }
 }
 
-void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const HostileCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class HostileLibraries : public testing::TestWithParam<HostileCase> {};
 
@@ -431,18 +457,24 @@ class HostileLibraries : public testing::TestWithParam<HostileCase> {};
 // order are missing, those from it on all hold the hostile text.
 TEST_P(HostileLibraries, EveryScreenStaysOnTheScreenClosesItsWindowsAndChangesNoFile) {
   const HostileCase& c = GetParam();
-  const std::string bytes = c.records != nullptr ? LibraryOf(c.records) : c.kind == Kind::Text ? RandomBytes() : "";
+  const std::string bytes = c.records != nullptr   ? LibraryOf(c.records)
+                            : c.kind == Kind::Text ? RandomBytes()
+                                                   : "";
   const std::vector<std::string_view> firstLibraries =
-      c.records != nullptr && c.inEveryLibrary ? std::vector<std::string_view>(store::SearchOrder.begin(), store::SearchOrder.end())
-                           : std::vector<std::string_view>{store::SearchOrder.front()};
+      c.records != nullptr && c.inEveryLibrary
+          ? std::vector<std::string_view>(store::SearchOrder.begin(), store::SearchOrder.end())
+          : std::vector<std::string_view>{store::SearchOrder.front()};
   for (std::string_view first : firstLibraries) {
     testing_support::TempDir dir;
     PutUnderNames(dir, c, bytes, FileNames(first));
-    for (const std::string& fault : RunSteps(StepsFor(c), first)) ADD_FAILURE() << "found in " << first << ", " << fault;
+    for (const std::string& fault : RunSteps(StepsFor(c), first))
+      ADD_FAILURE() << "found in " << first << ", " << fault;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileLibraries, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<HostileCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
