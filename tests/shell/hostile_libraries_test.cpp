@@ -255,7 +255,7 @@ const Question kQuestions[] = {
 class StepConsole : public whole_program::KeyStreamConsole {
  public:
   static constexpr int kPatientFillerKeys = 300;
-  static constexpr int kMostFillerKeys = 3000;
+  static constexpr int kMostKeys = 3000;  // in one step, answers included
 
   // Its keys are its own; the stream's console gives the rest of a silent console.
   explicit StepConsole(std::vector<Step> steps) : KeyStreamConsole({}), steps_(std::move(steps)) {}
@@ -270,18 +270,17 @@ class StepConsole : public whole_program::KeyStreamConsole {
     current_ = next_++;
     keys_ = steps_[current_].keys;
     pending_.clear();
-    filler_ = 0;
+    filler_ = keysInStep_ = 0;
   }
   const Step* Current() const { return next_ == 0 ? nullptr : &steps_[current_]; }
-  bool Stuck() const { return filler_ > kMostFillerKeys; }
+  bool Stuck() const { return keysInStep_ > kMostKeys; }
 
   std::uint8_t ReadKeyCode() override {
-    if (finished_) throw platform::InputClosed();
+    if (finished_ || ++keysInStep_ > kMostKeys) throw platform::InputClosed();
     if (!pending_.empty()) return Take(pending_);  // the rest of an extended key first
     if (const char answer = QuestionAnswer()) return static_cast<std::uint8_t>(answer);
     if (!keys_.empty()) return Take(keys_);
-    if (++filler_ > kMostFillerKeys) throw platform::InputClosed();
-    if (filler_ > kPatientFillerKeys) {
+    if (++filler_ > kPatientFillerKeys) {
       pending_ = "\r\x1b";
       return '2';
     }
@@ -308,7 +307,7 @@ class StepConsole : public whole_program::KeyStreamConsole {
   std::vector<Step> steps_;
   std::size_t next_ = 0, current_ = 0;
   std::string keys_, pending_;
-  int filler_ = 0;
+  int filler_ = 0, keysInStep_ = 0;
   bool finished_ = false;  // the read at the main loop after the last step ends the run
   std::mt19937 random_{17};
   const screen::Screen* screen_ = nullptr;
