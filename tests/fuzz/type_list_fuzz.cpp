@@ -8,6 +8,7 @@
 
 #include "fuzz_input.h"
 #include "platform/console.h"
+#include "platform/text_console.h"
 #include "screen/ui.h"
 #include "sheets/type_list.h"
 #include "support/whole_program.h"
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (present & (1u << i)) fuzz::WriteFile(name, firstText & (1u << i) ? first : second);
   }
 
-  whole_program::KeyStreamConsole console(keys);
+  whole_program::KeyStream stream(keys);
+  platform::TextConsole console([&stream] { return stream.Next(); });
   screen::Ui ui(console);
   try {
     sheets::ShowTypeList(ui, german);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/text_console.h"
 #include "screen/text.h"
 #include "shell/program.h"
 #include "store/library_search.h"
@@ -252,13 +253,12 @@ const Question kQuestions[] = {
 // keys are used up, keys that walk through fields and leave screens follow: Enter and Esc,
 // now and then F8 for the help screens, from a fixed seed; a screen still open after many
 // of them gets "2" and Enter, for a count field that refuses what the file gave it.
-class StepConsole : public whole_program::KeyStreamConsole {
+class StepKeys {
  public:
   static constexpr int kPatientFillerKeys = 300;
   static constexpr int kMostKeys = 3000;  // in one step, answers included
 
-  // Its keys are its own; the stream's console gives the rest of a silent console.
-  explicit StepConsole(std::vector<Step> steps) : KeyStreamConsole({}), steps_(std::move(steps)) {}
+  explicit StepKeys(std::vector<Step> steps) : steps_(std::move(steps)) {}
   void Watch(const screen::Screen& screen) { screen_ = &screen; }
 
   // At a pass of the main loop: the step before has ended; its successor's keys go next.
@@ -275,7 +275,7 @@ class StepConsole : public whole_program::KeyStreamConsole {
   const Step* Current() const { return next_ == 0 ? nullptr : &steps_[current_]; }
   bool Stuck() const { return keysInStep_ > kMostKeys; }
 
-  std::uint8_t ReadKeyCode() override {
+  std::uint8_t Next() {
     if (finished_ || ++keysInStep_ > kMostKeys) throw platform::InputClosed();
     if (!pending_.empty()) return Take(pending_);  // the rest of an extended key first
     if (const char answer = QuestionAnswer()) return static_cast<std::uint8_t>(answer);
@@ -331,14 +331,15 @@ Snapshot TakeSnapshot() {
 
 // Runs the steps; returns what broke, one line per fault, each naming the step.
 std::vector<std::string> RunSteps(std::vector<Step> steps, std::string_view library) {
-  StepConsole console(std::move(steps));
+  StepKeys keys(std::move(steps));
+  platform::TextConsole console([&keys] { return keys.Next(); });
   screen::Ui ui(console);
-  console.Watch(ui.screen);
+  keys.Watch(ui.screen);
   const Snapshot before = TakeSnapshot();
   std::vector<std::string> faults;
   int scrollsBefore = 0, strayBefore = 0;
   auto check = [&](const store::Session& session) {
-    const Step* step = console.Current();
+    const Step* step = keys.Current();
     const std::string name = step != nullptr ? step->name : "start-up";
     std::string broken;
     if (ui.Windows.count != 0) broken += std::to_string(ui.Windows.count) + " windows open; ";
@@ -355,10 +356,10 @@ std::vector<std::string> RunSteps(std::vector<Step> steps, std::string_view libr
     if (!broken.empty()) faults.push_back(name + ": " + broken);
     scrollsBefore = ui.screen.Scrolls();
     strayBefore = ui.screen.StrayWrites();
-    console.StartNextStep();
+    keys.StartNextStep();
   };
   shell::RunProgram(ui, check);
-  if (console.Stuck()) faults.push_back(console.Current()->name + ": did not end on leaving keys");
+  if (keys.Stuck()) faults.push_back(keys.Current()->name + ": did not end on leaving keys");
   return faults;
 }
 
