@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for the given seconds, all at once, each on a
+# Runs every fuzz target of a fuzz build for the given seconds (or FUZZ_RUNS inputs,
+# whichever comes first), all at once, each on a
 # working copy of its seed corpus; prints one summary line a target and fails when any
 # target found a crash (its input is kept beside the log).
 set -euo pipefail
@@ -14,7 +15,7 @@ for target in "$build"/fuzz/*_fuzz; do
   work="$build/fuzz-work/$name"
   mkdir -p "$work/corpus" "$work/found"
   [ -d "$seeds/$name" ] && cp -n "$seeds/$name"/* "$work/corpus/" 2>/dev/null || true
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  "$target" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/found/" "$work/corpus" >"$work/log" 2>&1 &
   pids+=($!)
   names+=("$name")
