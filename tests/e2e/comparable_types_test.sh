@@ -4,13 +4,7 @@
 # sheet back exactly as it was.
 source "$(dirname "$0")/lib.sh"
 
-data="$(dirname "$0")/../../data"
-dir=$(session_dir types)
-cp "$data"/*.dat "$dir/"
-
-start_session types
-wait_for_text types "TERVANO - DATABASE"
-wait_for_settled_screen types
+start_data_book types
 
 send_keys types Space
 wait_for_text types "Enter directly the type"

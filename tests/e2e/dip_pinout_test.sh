@@ -3,13 +3,7 @@
 # their pinouts, F8 opens the labelling help over the pinout, and any key closes it.
 source "$(dirname "$0")/lib.sh"
 
-data="$(dirname "$0")/../../data"
-dir=$(session_dir dip)
-cp "$data"/*.dat "$data"/*.SOR "$dir/"
-
-start_session dip 80 25
-wait_for_text dip "TERVANO - DATABASE"
-wait_for_settled_screen dip
+start_data_book dip
 
 find_part() {
   send_keys dip Space

@@ -3,13 +3,7 @@
 # with the symbols and the truth table; the key that closes the overview acts as a command.
 source "$(dirname "$0")/lib.sh"
 
-data="$(dirname "$0")/../../data"
-dir=$(session_dir book)
-cp "$data"/*.dat "$dir/"
-
-start_session book 80 25
-wait_for_text book "TERVANO - DATABASE"
-wait_for_settled_screen book
+start_data_book book
 
 send_keys book Space
 wait_for_text book "Enter directly the type"

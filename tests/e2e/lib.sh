@@ -158,3 +158,15 @@ wait_for_styled_screen() {
 }
 
 pane_format() { tm display-message -p -t "$1" "$2"; }
+
+# start_data_book NAME: tervano on a copy of the sample libraries and their type lists,
+# once its intro page stands still.
+start_data_book() {
+  local dir data
+  dir=$(session_dir "$1")
+  data="$(dirname "${BASH_SOURCE[0]}")/../../data"
+  cp "$data"/*.dat "$data"/*.SOR "$dir/"
+  start_session "$1"
+  wait_for_text "$1" "TERVANO - DATABASE"
+  wait_for_settled_screen "$1"
+}

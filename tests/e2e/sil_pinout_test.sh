@@ -4,13 +4,7 @@
 # a key closes each and the data sheet is back.
 source "$(dirname "$0")/lib.sh"
 
-data="$(dirname "$0")/../../data"
-dir=$(session_dir book)
-cp "$data"/*.dat "$dir/"
-
-start_session book
-wait_for_text book "TERVANO - DATABASE"
-wait_for_settled_screen book
+start_data_book book
 
 send_keys book Space
 wait_for_text book "Enter directly the type"

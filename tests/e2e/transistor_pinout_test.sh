@@ -4,13 +4,7 @@
 # in English and in German; any key, an extended one too, puts the data sheet back.
 source "$(dirname "$0")/lib.sh"
 
-data="$(dirname "$0")/../../data"
-dir=$(session_dir book)
-cp "$data"/*.dat "$data"/*.SOR "$dir/"
-
-start_session book
-wait_for_text book "TERVANO - DATABASE"
-wait_for_settled_screen book
+start_data_book book
 
 find_type() {
   send_keys book Space

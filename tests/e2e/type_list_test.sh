@@ -4,13 +4,8 @@
 # prefixes, alone after key 3 and after the comparable types of key 5.
 source "$(dirname "$0")/lib.sh"
 
-data="$(dirname "$0")/../../data"
+start_data_book lists
 dir=$(session_dir lists)
-cp "$data"/*.dat "$data"/*.SOR "$dir/"
-
-start_session lists
-wait_for_text lists "TERVANO - DATABASE"
-wait_for_settled_screen lists
 
 send_keys lists Space
 wait_for_text lists "Enter directly the type"
