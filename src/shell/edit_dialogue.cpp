@@ -74,6 +74,8 @@ void TakeBackOwnLines(store::Session& session) {
   if (!session.TwinShown) return;
   for (int line = 1; line <= store::kTwinShownLines; ++line)
     session.Record.ExtraLines[line] = session.OwnExtraLines[line];
+  // Line 1 was kept aside for the view's sake; it stands in the record again.
+  session.SavedExtraLine1.Clear();
   session.TwinShown = false;
 }
 

@@ -256,6 +256,13 @@ TEST_F(EditDialogueTest, ATwinShownInTheSheetStaysAViewAndTheOwnLinesAreSaved) {
   run.console.Type("\r\r\r\r\r");  // data sheet kept
   run.console.Type("NNNJ");        // save
   run.Run();
+  // The sheet the editor is drawn on names the twin link once: it is the component's
+  // own line 1 again, no longer also the line kept aside for the twin's view.
+  ASSERT_GT(run.screens.size(), 6u);
+  int linkRows = 0;
+  for (int row = 1; row <= screen::kRows; ++row)
+    linkRows += run.screens[6].RowCp437(row).find("\xB1TWIN1") != std::string::npos;
+  EXPECT_EQ(linkRows, 1);
   const store::ComponentRecord saved = store_testing::ReadFirstRecord("DEVNEU.dat");
   EXPECT_EQ(saved.ExtraLines[1], "\xB1TWIN1");
   EXPECT_EQ(saved.ExtraLines[2], "eigene Zeile 2");
