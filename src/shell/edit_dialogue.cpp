@@ -1,7 +1,6 @@
 #include "shell/edit_dialogue.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,16 +19,14 @@
 #include "sheets/data_sheet.h"
 #include "sheets/library_info.h"
 #include "shell/pinout_command.h"
+#include "store/library_search.h"
 #include "store/save_component.h"
 
 namespace shell {
 namespace {
 
 using screen::Bilingual;
-using namespace std::string_view_literals;
 
-constexpr std::array kMasterLibraries = {"ANALOG"sv, "CMOS"sv, "TTL"sv,      "SEMI"sv,
-                                         "INTEL"sv,  "ZILOG"sv, "MOTOROLA"sv, "ROCKWELL"sv};
 constexpr int kTransistorEditorColumn = 1;
 
 constexpr Bilingual kNewComponentQuestion{"Soll ein neues Bauteil eingegeben werden ?",
@@ -45,8 +42,10 @@ constexpr Bilingual kSaveQuestion{"Sollen die Daten abgespeichert werden ?",
 constexpr Bilingual kRestartQuestion{"Soll der Änderungsvorgang neu gestartet werden ?"_cp,
                                      "New start of the complete editing functions ?"};
 
+// The master libraries: every library the search walks but the users' own.
 bool IsMasterLibrary(std::string_view library) {
-  return std::ranges::find(kMasterLibraries, library) != kMasterLibraries.end();
+  return library != store::kUserLibrary &&
+         std::ranges::find(store::SearchOrder, library) != store::SearchOrder.end();
 }
 
 // A yes/no question: only J or Y means yes. An extended key is read whole and means no,
