@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
+
 namespace shell {
 namespace {
 
@@ -8,6 +10,14 @@ CommandLine UsageError(std::string message) {
   line.action = CommandLine::Action::Usage;
   line.error = std::move(message);
   return line;
+}
+
+// A type is typed into the search's entry field: it needs something besides blanks, and
+// a control character would act as a key there (Esc leaves the field) instead of a letter.
+bool IsTypeToLookUp(std::string_view type) {
+  const bool controls = std::ranges::any_of(type, [](char c) { return c >= 0 && c < ' '; }) ||
+                        type.find('\x7F') != std::string_view::npos;
+  return !controls && type.find_first_not_of(' ') != std::string_view::npos;
 }
 
 }  // namespace
@@ -43,6 +53,8 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
   if (!print && !line.types.empty()) return UsageError("a type to look up goes with --print");
   if (!print && line.german) return UsageError("--german goes with --print");
   if (print && line.types.empty()) return UsageError("--print needs a type");
+  for (const std::string& type : line.types)
+    if (!IsTypeToLookUp(type)) return UsageError("not a type to look up: '" + type + "'");
   if (print) line.action = CommandLine::Action::Print;
   return line;
 }

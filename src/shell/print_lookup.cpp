@@ -1,11 +1,13 @@
 #include "shell/print_lookup.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "entry/direct_type_entry.h"
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "platform/key_decoder.h"
 #include "platform/text_console.h"
 #include "screen/kit.h"
 #include "screen/main_frame.h"
@@ -76,6 +78,20 @@ void WriteRows(std::ostream& out, const std::vector<std::string>& rows) {
   for (std::size_t i = first; i < rows.size(); ++i) out << rows[i] << '\n';
 }
 
+// The keys a terminal would deliver for the UTF-8 text typed: one CP437 code a
+// character, and nothing for a character code page 437 lacks.
+std::string TypedKeys(std::string_view utf8) {
+  platform::Utf8Input input;
+  std::string keys;
+  for (char byte : utf8) {
+    const std::optional<char32_t> character = input.Add(static_cast<std::uint8_t>(byte));
+    if (!character) continue;
+    const int code = platform::UnicodeToCp437(*character);
+    if (code >= 0) keys += static_cast<char>(code);
+  }
+  return keys;
+}
+
 // Keys for the program's screens: first the typed designation, then "look further" at
 // every question of the search, then at the pinout's waits a key that turns the page,
 // taking a picture of each page before it is turned.
@@ -83,7 +99,7 @@ class LookupKeys {
  public:
   enum class Phase { Typing, Searching, Pinout };
 
-  LookupKeys(std::string_view type, const store::Session& session) : typed_(type), session_(session) {}
+  LookupKeys(std::string_view type, const store::Session& session) : typed_(TypedKeys(type)), session_(session) {}
 
   std::uint8_t Next() {
     if (++reads_ > kMostKeyReads) throw platform::InputClosed();

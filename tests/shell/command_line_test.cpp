@@ -51,6 +51,9 @@ TEST(CommandLineTest, AnythingElseIsAUsageErrorThatSaysWhatIsWrong) {
       {{"--german"}, "--german goes with --print"},
       {{"--print"}, "--print needs a type"},
       {{"-C"}, "-C needs a directory"},
+      {{"-p", ""}, "not a type to look up: ''"},
+      {{"-p", "  "}, "not a type to look up: '  '"},
+      {{"-p", "74\x1b" "00"}, "not a type to look up: '74\x1b" "00'"},
   };
   for (const auto& [arguments, error] : cases) {
     const shell::CommandLine line = Parse(arguments);

@@ -47,6 +47,13 @@ TEST_F(PrintLookupTest, AnExactMatchPrintsTheSheetWithoutTrailingBlanksOrFrame) 
   EXPECT_TRUE(err.str().empty());
 }
 
+TEST_F(PrintLookupTest, TheTypeIsTypedAsATerminalDeliversIt) {
+  // UTF-8 in, CP437 typed; the field takes capitals only, umlauts too.
+  dir.Write("ANALOG.dat", "'X\x9AY'\r\n'TEST'\r\n$ 1\r\n%DIL\r\n#2\r\nA\r\nB\r\n");
+  ASSERT_EQ(Lookup("xüy"), LookupResult::Found) << err.str();
+  EXPECT_NE(out.str().find(" Stored semiconductor ...............: XÜY"), std::string::npos) << out.str();
+}
+
 TEST_F(PrintLookupTest, GermanPrintsTheGermanSheet) {
   ASSERT_EQ(Lookup("7400", true), LookupResult::Found);
   EXPECT_NE(out.str().find(" Funktion :"), std::string::npos) << out.str();
