@@ -22,11 +22,10 @@
 #include "shell/manual_viewer.h"
 #include "shell/pinout_command.h"
 #include "shell/type_search.h"
+#include "store/library_search.h"
 
 namespace shell {
 namespace {
-
-constexpr std::string_view kNewComponentLibrary = "DEVNEU";
 
 void ShowAllTypes(screen::Ui& ui, store::Session& session) {
   sheets::ShowTypeList(ui, session.GermanText);
@@ -72,7 +71,7 @@ void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
 }
 
 void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {
-  if (session.CurrentLibrary == kNewComponentLibrary) return;
+  if (session.CurrentLibrary == store::kUserLibrary) return;
   if (session.Found) entry::ShowAdditionalData(ui, session.Record, false, session.GermanText);
   if (!RequireFoundComponent(ui, session)) return;
   // An edit may have changed the function line since the category was last set.
@@ -123,7 +122,7 @@ void RunEditCommand(screen::Ui& ui, store::Session& session) {
     screen::ShowError(ui, kErrorNoComponent, session.GermanText);
     return;
   }
-  if (!session.Found) session.CurrentLibrary = kNewComponentLibrary;
+  if (!session.Found) session.CurrentLibrary = store::kUserLibrary;
   session.EditActive = true;
   RunEditDialogue(ui, session);
 }
