@@ -37,9 +37,7 @@ constexpr Position kWideTable = {36, 5};
 constexpr int kWideSecondPartInputLimit = 6;
 
 PinEntry PinText(int pin) {
-  std::string digits = std::to_string(pin);
-  if (digits.size() < 2) digits.insert(digits.begin(), ' ');
-  return PinEntry(digits);
+  return PinEntry(TwoCharacterNumber(pin));
 }
 
 void Append(std::array<PinEntry, kPartPinEntries>& entries, int& count, int pin) {
@@ -82,6 +80,12 @@ void FindGatePins(const store::ComponentRecord& record, std::string_view prefix,
 }
 
 }  // namespace
+
+std::string TwoCharacterNumber(int number) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 2) digits.insert(digits.begin(), ' ');
+  return digits;
+}
 
 void WriteInsideOverview(screen::Ui& ui, int x, int y, std::string_view text) {
   if (y < kInteriorTop || y > kInteriorBottom) return;

@@ -2,6 +2,7 @@
 // The function overview of a logic or amplifier IC: one symbol per internal part with its
 // pin numbers and, for gates, inverters and drivers, the truth table of one part.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "screen/text.h"
@@ -15,6 +16,9 @@ inline constexpr int kPartPinEntries = 21;
 
 // A pin number as two characters, right-aligned; two blanks while empty.
 using PinEntry = text::Text<2>;
+
+// A pin or input number right-aligned in two characters: 5 as " 5", 12 as "12".
+std::string TwoCharacterNumber(int number);
 
 struct PartPins {
   std::array<PinEntry, kPartPinEntries> InputPins;

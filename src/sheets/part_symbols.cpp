@@ -58,9 +58,8 @@ void DrawGateHead(screen::Ui& ui, int x, int y, int part, const PartPins& pins) 
 void DrawSpacedGate(screen::Ui& ui, int x, int y, int inputs, int part, const PartPins& pins) {
   DrawGateHead(ui, x, y, part, pins);
   for (int j = 1; j <= inputs - 2; ++j) {
-    std::string number = std::to_string(j + 1);
-    if (number.size() < 2) number.insert(number.begin(), ' ');
-    WriteInsideOverview(ui, x, y + 2 + 2 * j, Joined("   In", number, "│      │"_cp));
+    WriteInsideOverview(ui, x, y + 2 + 2 * j,
+                        Joined("   In", TwoCharacterNumber(j + 1), "│      │"_cp));
     WriteInsideOverview(ui, x, y + 3 + 2 * j, Joined(In(pins, j + 1), kInputLead));
   }
   WriteInsideOverview(ui, x, y + 2 * inputs, kBoxBottom);

@@ -126,9 +126,7 @@ void DrawColumnsHeading(screen::Ui& ui, int x, int y, int inputs) {
 }
 
 void DrawSharedColumnHeading(screen::Ui& ui, int x, int y, int inputs) {
-  std::string highest = std::to_string(inputs - 1);
-  if (highest.size() < 2) highest.insert(highest.begin(), ' ');
-  std::string heading = "In" + highest;
+  std::string heading = "In" + TwoCharacterNumber(inputs - 1);
   heading += "    │In 3│In 2│In 1│In 0│ Out"_cp.view();
   WriteInsideOverview(ui, x, y, heading);
   WriteInsideOverview(ui, x, y + 1, "──── .. ┼────┼────┼────┼────┼────"_cp);

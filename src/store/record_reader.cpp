@@ -26,15 +26,15 @@ void ReadApostropheLines(LineReader& file, ComponentRecord& record) {
   }
 }
 
-// The line after the function line, whatever its mark: characters 2..5 hold the count.
-// The writer's "$ -n" keeps only two digits in those characters, so a count above 99 (a
+// The writer's "$ -n" keeps only two digits in characters 2..5, so a count above 99 (a
 // damaged file) is read as 99: a saved record then reads back as it was shown.
 constexpr std::int64_t kMostPartsPerPackage = 99;
 
+// The line after the function line, whatever its mark: characters 2..5 hold the count.
 void ReadPartsLine(std::string_view line, ComponentRecord& record) {
   const auto count = ReadWholeNumber(Slice(line, 2, 5)).value_or(0);
-  record.PartsPerPackage =
-      static_cast<std::int16_t>(std::min<std::int64_t>(count < 0 ? -count : count, kMostPartsPerPackage));
+  record.PartsPerPackage = static_cast<std::int16_t>(
+      std::min<std::int64_t>(count < 0 ? -count : count, kMostPartsPerPackage));
   record.PartsUnstated = record.PartsPerPackage == 0;
   if (record.PartsUnstated) record.PartsPerPackage = 1;
 }

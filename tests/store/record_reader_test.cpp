@@ -86,12 +86,15 @@ TEST(ReadRecordRest, PartsLinesAndWhatTheyWriteBack) {
       {"$ 0", 1, true, "$ 0"},   {"$ 1", 1, false, "$ 1"}, {"$ -4", 4, false, "$ -4"},
       {"$ 4", 4, false, "$ -4"}, {"$ x", 1, true, "$ 0"},  {"$-12", 12, false, "$ -12"},
       {"$", 1, true, "$ 0"},     {"$ 4 ", 1, true, "$ 0"},
+      // More than the written line keeps: read as the most it can give back.
+      {"$5477", 99, false, "$ -99"}, {"$ 999", 99, false, "$ -99"}, {"$-100", 99, false, "$ -99"},
   };
   for (const PartsCase& c : kCases) {
     const ComponentRecord record = ReadLines({"'X'", "'F'", c.line, "%DIL", "#1", "a"});
     EXPECT_EQ(record.PartsPerPackage, c.parts) << c.line;
     EXPECT_EQ(record.PartsUnstated, c.unstated) << c.line;
     EXPECT_EQ(WrittenLines(record).at(2), c.written) << c.line;
+    EXPECT_EQ(ReadLines(WrittenLines(record)).PartsPerPackage, c.parts) << c.line;
   }
 }
 

@@ -183,12 +183,4 @@ TEST(WriteRecord, RecordsInTheWritersLayoutComeBackLineForLine) {
   }
 }
 
-TEST(WriteRecord, APartsCountBeyondWhatTheLineHoldsReadsBackAsShown) {
-  for (const char* parts : {"$5477", "$ 999", "$-100"}) {
-    const ComponentRecord read = ReadLines({"'X'", "'F'", parts, "%DIL", "\xF7" "0"});
-    EXPECT_EQ(read.PartsPerPackage, 99) << parts;
-    EXPECT_EQ(ReadLines(WrittenLines(read)).PartsPerPackage, 99) << parts;
-  }
-}
-
 }  // namespace
