@@ -144,18 +144,22 @@ std::int16_t FunctionCategoryOf(const store::ComponentRecord& record) {
   return category;
 }
 
-void DescribeFunctionCategory(screen::Ui& ui, store::Session& session) {
+void DeriveFunctionDescription(store::Session& session) {
   store::ComponentRecord& record = session.Record;
-  const bool userLibrary = session.CurrentLibrary == "DEVNEU";
-
   record.ExtraLines.Fill(kFirstDescriptionLine, kLastDescriptionLine, std::string_view{});
   if (session.Found) FillDescription(record);
+  session.FunctionCategory = FunctionCategoryOf(record);
+}
+
+void DescribeFunctionCategory(screen::Ui& ui, store::Session& session) {
+  const store::ComponentRecord& record = session.Record;
+  const bool userLibrary = session.CurrentLibrary == "DEVNEU";
+
+  DeriveFunctionDescription(session);
   if (session.Found && HasAdditionalData(record)) {
     if (!userLibrary) WriteHintBar(ui, session.GermanText);
     screen::ColoursNormal(ui);
   }
-
-  session.FunctionCategory = FunctionCategoryOf(record);
   if (session.Found && session.FunctionCategory != 0 && !userLibrary) {
     WriteHintBar(ui, session.GermanText);
     screen::ColoursNormal(ui);

@@ -72,10 +72,10 @@ void ShowComparableTypesCommand(screen::Ui& ui, store::Session& session) {
 
 void ShowAdditionalInformation(screen::Ui& ui, store::Session& session) {
   if (session.CurrentLibrary == store::kUserLibrary) return;
+  // An edit may have changed the function line since its description and category were set.
+  sheets::DeriveFunctionDescription(session);
   if (session.Found) entry::ShowAdditionalData(ui, session.Record, false, session.GermanText);
   if (!RequireFoundComponent(ui, session)) return;
-  // An edit may have changed the function line since the category was last set.
-  session.FunctionCategory = sheets::FunctionCategoryOf(session.Record);
   sheets::ShowFunctionOverview(ui, session.Record, session.MatchedLine, session.FunctionCategory,
                                session.CommandKey, session.GermanText);
   session.CommandKey = screen::MapFunctionKey(ui, session.CommandKey);

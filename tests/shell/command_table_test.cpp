@@ -91,6 +91,17 @@ TEST_F(OverviewCommandTest, TheOverviewFollowsTheAdditionalDataWithTheCategoryOf
   EXPECT_EQ(session.CommandKey, '4');
 }
 
+// The service description of lines 9..16 belongs to the function shown: an edit that
+// turned an amplifier into an inverter leaves no amplifier text behind.
+TEST_F(OverviewCommandTest, TheAdditionalDataShowNoDescriptionOfAnEarlierFunction) {
+  session.Record.ExtraLines[9] = "Beschreibung einer alten Funktion";
+  console.Type("4");
+  RunWithKey('0');
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_FALSE(ShowsText(screens[0], "Beschreibung einer alten Funktion"));
+  EXPECT_TRUE(session.Record.ExtraLines[9].empty());
+}
+
 // Right closes the overview as "M": the manual viewer row below runs in the same pass.
 TEST_F(OverviewCommandTest, AnExtendedClosingKeyActsAsItsCommand) {
   console.Extended(platform::scan::kRight);
