@@ -3,7 +3,6 @@
 // one designation per line without its apostrophes, sorted by code, each once, CR LF.
 //
 // Usage: make_sor_lists DATA_DIR OUTPUT_DIR
-#include <array>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -13,13 +12,6 @@
 #include "store/library_file.h"
 #include "store/type_list_file.h"
 
-namespace {
-
-constexpr std::array<std::string_view, 8> kListLibraries = {"TTL",   "CMOS",     "SEMI",     "ANALOG",
-                                                             "INTEL", "MOTOROLA", "ROCKWELL", "ZILOG"};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::cerr << "usage: make_sor_lists DATA_DIR OUTPUT_DIR\n";
@@ -27,7 +19,7 @@ int main(int argc, char** argv) {
   }
   const std::string data_dir = argv[1];
   const std::string output_dir = argv[2];
-  for (const std::string_view library : kListLibraries) {
+  for (const std::string_view library : store::ListLibraries) {
     std::vector<std::string> designations;
     const std::string source = data_dir + "/" + store::LibraryFileName(library);
     if (!store::CollectDesignations(source, designations)) {

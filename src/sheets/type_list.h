@@ -1,15 +1,12 @@
 #pragma once
 // Key "2": the designations of the eight master libraries, read from their sorted lists
 // (the library name + ".SOR"), one library after the other and page by page.
-#include <array>
-#include <string_view>
-
 #include "screen/ui.h"
+#include "store/type_list_file.h"
 
 namespace sheets {
 
-inline constexpr std::array<std::string_view, 8> ListLibraries = {
-    "TTL", "CMOS", "SEMI", "ANALOG", "INTEL", "MOTOROLA", "ROCKWELL", "ZILOG"};
+using store::ListLibraries;
 
 // Runs the whole command; the caller redraws the main screen afterwards. A list that
 // cannot be read ends it with the missing-list box, shown until a key is pressed.

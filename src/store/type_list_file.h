@@ -1,9 +1,15 @@
 #pragma once
 // The designations a library file holds, and the sorted type list (L.SOR) made of them.
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace store {
+
+// The libraries that have a type list, in the order key 2 shows them; DEVNEU has none.
+inline constexpr std::array<std::string_view, 8> ListLibraries = {
+    "TTL", "CMOS", "SEMI", "ANALOG", "INTEL", "MOTOROLA", "ROCKWELL", "ZILOG"};
 
 // Appends every designation of the library file at path: each record's apostrophe lines
 // but its last one (the function line), without their apostrophes (a line with notes,
