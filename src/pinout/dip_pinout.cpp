@@ -7,7 +7,6 @@
 #include "platform/console.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
-#include "screen/map_function_key.h"
 #include "screen/message_boxes.h"
 #include "screen/text.h"
 #include "sheets/data_sheet.h"
@@ -49,7 +48,6 @@ constexpr int kBodyInside = 9;
 
 constexpr Bilingual kCaption = {"Pinbelegung : ", "Pinout      : "};
 constexpr Bilingual kTopView = {"(von oben)", "(Top view)"};
-constexpr std::string_view kShowHint = " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ";
 constexpr std::string_view kEditHint = "<ESC>: Menü Pinbelegung beenden   <F8>:  I N F O "_cp;
 
 // What every page of one pinout shares.
@@ -151,27 +149,11 @@ void WriteHint(Ui& ui, int column, std::string_view hint) {
   ui.screen.SetColours(kWhite, kBlack);
 }
 
-char ReadMappedKey(Ui& ui) {
-  return MapFunctionKey(ui, static_cast<char>(ReadKeyCode(ui)));
-}
-
-// The help screens one after another, as long as each is closed with F8 or "8".
-void RunShowDialogue(Ui& ui, const DipDrawing& drawing) {
-  WriteHint(ui, drawing.CaptionColumn(), kShowHint);
-  while (ReadMappedKey(ui) == '8') ShowHelpFromView(ui, drawing.record, LabelExample::DualInLine);
-}
-
 // Edits one label until Enter or Esc; returns false on Esc. A field the kit could not
 // place ends at once, so the editor never waits on it.
 bool EditLabel(Ui& ui, const DipDrawing& drawing, int pin, int column, int row) {
-  while (true) {
-    const std::uint8_t k =
-        EditField(ui, column, row, kEditLabelWidth, drawing.record.PinLabels[pin],
-                  MakeColour(kBlack, kLightGrey), true);
-    if (k == key::kEscape) return false;
-    if (k != key::kCtrlC) return true;
-    ShowHelpFromEditor(ui, drawing.record, LabelExample::DualInLine);
-  }
+  return EditLabelWithHelp(ui, drawing.record, pin, column, row, kEditLabelWidth,
+                           LabelExample::DualInLine) != key::kEscape;
 }
 
 // Left column top down, then the right column top down; Esc skips every field left.
@@ -199,7 +181,7 @@ void DrawDipPage(Ui& ui, const DipDrawing& drawing, int first, int last) {
   if (drawing.editMode) {
     RunEditDialogue(ui, drawing, first, last);
   } else {
-    RunShowDialogue(ui, drawing);
+    RunShowDialogue(ui, drawing.record, LabelExample::DualInLine, drawing.CaptionColumn());
   }
   CloseWindow(ui);
 }

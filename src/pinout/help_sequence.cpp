@@ -1,7 +1,10 @@
 #include "pinout/help_sequence.h"
 
+#include <string_view>
+
 #include "pinout/label_help.h"
 #include "platform/console.h"
+#include "screen/colours.h"
 #include "screen/kit.h"
 #include "screen/map_function_key.h"
 
@@ -9,6 +12,8 @@ namespace pinout {
 namespace {
 
 namespace key = platform::key;
+
+constexpr std::string_view kShowDialogueKeys = " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ";
 
 void ShowExample(screen::Ui& ui, std::uint8_t& key, const store::ComponentRecord& record,
                  LabelExample example) {
@@ -50,6 +55,27 @@ void ShowHelpFromEditor(screen::Ui& ui, const store::ComponentRecord& record, La
   if (!LeadsOn(ui, key)) return;
   ShowSignalNameHelp(ui, key);
   LeadsOn(ui, key);
+}
+
+void RunShowDialogue(screen::Ui& ui, const store::ComponentRecord& record, LabelExample example,
+                     int column) {
+  ui.screen.SetColours(screen::kBlack, screen::kLightGrey);
+  ui.screen.GotoXY(column, screen::kRows);
+  ui.screen.Write(kShowDialogueKeys);
+  ui.screen.SetColours(screen::kWhite, screen::kBlack);
+  while (screen::MapFunctionKey(ui, static_cast<char>(screen::ReadKeyCode(ui))) == '8')
+    ShowHelpFromView(ui, record, example);
+}
+
+std::uint8_t EditLabelWithHelp(screen::Ui& ui, store::ComponentRecord& record, int pin, int column,
+                               int row, int width, LabelExample example) {
+  while (true) {
+    const std::uint8_t ended =
+        screen::EditField(ui, column, row, width, record.PinLabels[pin],
+                          screen::MakeColour(screen::kBlack, screen::kLightGrey), true);
+    if (ended != key::kCtrlC) return ended;
+    ShowHelpFromEditor(ui, record, example);
+  }
 }
 
 }  // namespace pinout

@@ -1,11 +1,8 @@
 #include "pinout/pin_list.h"
 
-#include <cstdint>
-
 #include "pinout/help_sequence.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
-#include "screen/map_function_key.h"
 
 namespace pinout {
 namespace {
@@ -14,24 +11,12 @@ using screen::kBlack;
 using screen::kGreen;
 using screen::kLightGrey;
 using screen::kWhite;
-namespace key = platform::key;
 
 constexpr int kLabelShown = 23;
 constexpr int kFieldColumn = 55;
-constexpr screen::ColourWord kFieldColour = screen::MakeColour(kBlack, kLightGrey);
-constexpr bool kLowerCaseAllowed = true;
+constexpr int kKeyLineColumn = 2;
 
 constexpr std::string_view kInfoKeys = " <F8>:  I N F O ";
-constexpr std::string_view kClosingKeys = " <F8>:  I N F O   < PRESS KEYBOARD> :  E N D ";
-
-std::uint8_t EditLabel(screen::Ui& ui, store::ComponentRecord& record, int row, int pin) {
-  return screen::EditField(ui, kFieldColumn, row, kLabelShown, record.PinLabels[pin], kFieldColour,
-                           kLowerCaseAllowed);
-}
-
-char MapKey(screen::Ui& ui, std::uint8_t code) {
-  return screen::MapFunctionKey(ui, static_cast<char>(code));
-}
 
 }  // namespace
 
@@ -50,7 +35,7 @@ bool OpenPinListWindow(screen::Ui& ui, std::string_view heading) {
 
 void WriteKeyLine(screen::Ui& ui, std::string_view keys) {
   ui.screen.SetColours(kBlack, kLightGrey);
-  ui.screen.GotoXY(2, screen::kRows);
+  ui.screen.GotoXY(kKeyLineColumn, screen::kRows);
   ui.screen.Write(keys);
   ui.screen.SetColours(kWhite, kBlack);
 }
@@ -73,30 +58,18 @@ void EditPinList(screen::Ui& ui, store::ComponentRecord& record, int count, bool
   for (int pin = 1; pin <= count; ++pin) {
     WriteKeyLine(ui, kInfoKeys);
     if (!editMode) continue;
-    const int row = kPinListFirstRow - 1 + pin;
-    while (true) {
-      const std::uint8_t ended = EditLabel(ui, record, row, pin);
-      if (ended == key::kEnter || ended == key::kEscape) break;
-      if (ended == key::kCtrlC) {
-        ShowHelpFromEditor(ui, record, LabelExample::Other);
-      } else {
-        break;  // the field could not be shown; it read no key
-      }
-    }
+    EditLabelWithHelp(ui, record, pin, kFieldColumn, kPinListFirstRow - 1 + pin, kLabelShown,
+                      LabelExample::Other);
   }
 }
 
 void EditPinLabelOnce(screen::Ui& ui, store::ComponentRecord& record, int row, int pin) {
-  EditLabel(ui, record, row, pin);
+  screen::EditField(ui, kFieldColumn, row, kLabelShown, record.PinLabels[pin],
+                    screen::MakeColour(kBlack, kLightGrey), true);
 }
 
 void WaitForClosingKey(screen::Ui& ui, const store::ComponentRecord& record) {
-  WriteKeyLine(ui, kClosingKeys);
-  char key = MapKey(ui, screen::ReadKeyCode(ui));
-  while (key == '8') {
-    ShowHelpFromView(ui, record, LabelExample::Other);
-    key = MapKey(ui, screen::ReadKeyCode(ui));
-  }
+  RunShowDialogue(ui, record, LabelExample::Other, kKeyLineColumn);
 }
 
 }  // namespace pinout

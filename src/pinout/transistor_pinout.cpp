@@ -13,7 +13,6 @@ namespace pinout {
 
 namespace {
 
-namespace key = platform::key;
 using screen::Bilingual;
 using screen::kBlack;
 using screen::kGreen;
@@ -94,12 +93,9 @@ void EditPinLabels(screen::Ui& ui, int left, const TransistorDrawing& drawing,
   const int fields =
       std::min(PinLinesShown(drawing, record.PinCount), store::PinLabelsInUse(record));
   for (int pin = 1; pin <= fields; ++pin) {
-    // F8 (code 3) shows the help and edits the same label again; Enter or Esc go on.
-    while (screen::EditField(ui, left + kLabelOffset, PinRow(drawing, pin), kLabelWidth,
-                             record.PinLabels[pin], screen::MakeColour(kBlack, kLightGrey),
-                             true) == key::kCtrlC) {
-      ShowHelpFromEditor(ui, record, LabelExample::Other);
-    }
+    // Enter or Esc go on to the next pin.
+    EditLabelWithHelp(ui, record, pin, left + kLabelOffset, PinRow(drawing, pin), kLabelWidth,
+                      LabelExample::Other);
   }
 }
 
