@@ -29,10 +29,8 @@ void OpenPromptBox(screen::Ui& ui, int background) {
   ui.screen.SetColours(kWhite, background);
 }
 
-void WriteAt(screen::Ui& ui, int row, std::string_view line) {
-  ui.screen.GotoXY(2, row);
-  ui.screen.Write(line);
-}
+// Every line of a prompt box starts inside its frame, at column 2.
+void WriteLineAt(screen::Ui& ui, int row, std::string_view line) { ui.screen.WriteAt(2, row, line); }
 
 // Reads one code; an extended key gives 0 and leaves its scan code for the next read.
 char ReadUpperCasedKey(screen::Ui& ui) {
@@ -43,16 +41,16 @@ char ReadUpperCasedKey(screen::Ui& ui) {
 
 char AskAnotherType(screen::Ui& ui, bool german) {
   OpenPromptBox(ui, kBrown);
-  WriteAt(
+  WriteLineAt(
       ui, 22,
       Bilingual{"    Soll ein weiterer Typ angezeigt werden ?                               "_cp,
                 "    Look for an other type ?                                               "_cp}
           .In(german));
-  WriteAt(ui, 23,
+  WriteLineAt(ui, 23,
           Bilingual{"    Nächster Typ J oder N ?                               <J> = Ja  "_cp,
                     "    Next Y or N ?                                         <Y> = YES "_cp}
               .In(german));
-  WriteAt(ui, 24, "                                              <press any key> = N   ");
+  WriteLineAt(ui, 24, "                                              <press any key> = N   ");
   screen::ColoursNormal(ui);
   char answer = ReadUpperCasedKey(ui);
   if (answer == 'Y') answer = 'J';
@@ -62,7 +60,7 @@ char AskAnotherType(screen::Ui& ui, bool german) {
 
 char AskQuestion(screen::Ui& ui, bool german, std::string_view question) {
   OpenPromptBox(ui, kRed);
-  WriteAt(ui, 22, "    ");
+  WriteLineAt(ui, 22, "    ");
   ui.screen.Write(question);
   ui.screen.GotoXY(2, 23);
   for (std::string_view piece : german ? kQuestionKeysGerman : kQuestionKeysEnglish)
@@ -75,17 +73,17 @@ char AskQuestion(screen::Ui& ui, bool german, std::string_view question) {
 
 void ShowEditHint(screen::Ui& ui, bool german) {
   OpenPromptBox(ui, kRed);
-  WriteAt(
+  WriteLineAt(
       ui, 22,
       Bilingual{" Eine Tastatureingabe in dem inversen Feld führt zum Überschreiben !         "_cp,
                 " Please type any letter to overwrite the inverse field ! "_cp}
           .In(german));
-  WriteAt(
+  WriteLineAt(
       ui, 23,
       Bilingual{" Bitte benutzen Sie die Cursortasten für eine Veränderung (RETURN=Abschluß)"_cp,
                 " Please use the cursorkeys to edit the inverse field (RETURN= END)"_cp}
           .In(german));
-  WriteAt(
+  WriteLineAt(
       ui, 24,
       Bilingual{" Veränderungen sind nur mit Großbuchstaben möglich (Kleinbuchstaben mit F9)  "_cp,
                 " All the inputs are usually big letters (small letters with F9)  "_cp}

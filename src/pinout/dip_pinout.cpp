@@ -95,11 +95,6 @@ int LongestLabel(const store::ComponentRecord& record, int pins) {
   return longest;
 }
 
-void WriteAt(Ui& ui, int column, int row, std::string_view cp437) {
-  ui.screen.GotoXY(column, row);
-  ui.screen.Write(cp437);
-}
-
 void DrawCaption(Ui& ui, const DipDrawing& drawing) {
   ui.screen.SetColours(kWhite, kGreen);
   ui.screen.GotoXY(drawing.CaptionColumn(), kCaptionRow);
@@ -113,7 +108,7 @@ void DrawCaption(Ui& ui, const DipDrawing& drawing) {
 
 void DrawPinRow(Ui& ui, const DipDrawing& drawing, int j, int row) {
   const bool longPins = drawing.staggered && j % 2 == 1;
-  WriteAt(ui, drawing.LeftLabelColumn(), row, drawing.record.PinLabels[j]);
+  ui.screen.WriteAt(drawing.LeftLabelColumn(), row, drawing.record.PinLabels[j]);
   ui.screen.GotoXY(kPinRowColumn, row);
   ui.screen.Write(longPins ? kLongLeftPin : kLeftPin);
   ui.screen.WriteNumber(j, 2);
@@ -124,28 +119,28 @@ void DrawPinRow(Ui& ui, const DipDrawing& drawing, int j, int row) {
   }
   ui.screen.WriteNumber(drawing.RightPin(j), 2);
   ui.screen.Write(longPins ? kLongRightPin : kRightPin);
-  WriteAt(ui, kRightLabelColumn, row, drawing.record.PinLabels[drawing.RightPin(j)]);
+  ui.screen.WriteAt(kRightLabelColumn, row, drawing.record.PinLabels[drawing.RightPin(j)]);
 }
 
 void DrawPackage(Ui& ui, const DipDrawing& drawing, int first, int last) {
-  if (first == 1) WriteAt(ui, kPackageColumn, drawing.topRow, kPackageTop);
+  if (first == 1) ui.screen.WriteAt(kPackageColumn, drawing.topRow, kPackageTop);
   for (int j = first; j <= last; ++j) {
     const int row = drawing.ScreenRow(first, j);
     DrawPinRow(ui, drawing, j, row);
     if (j == drawing.tabRow) {
-      for (int t = 1; t <= kTabRows; ++t) WriteAt(ui, kPinRowColumn, row + t, kTabRow);
+      for (int t = 1; t <= kTabRows; ++t) ui.screen.WriteAt(kPinRowColumn, row + t, kTabRow);
     }
   }
   // The bottom closes the package only on a page that reaches its last row, and only
   // where it stays above the hint row.
   if (last == drawing.rowCount && drawing.Fits(first, last, true)) {
-    WriteAt(ui, kPackageColumn, drawing.topRow + drawing.RowsUsed(first, last) + 1, kPackageBottom);
+    ui.screen.WriteAt(kPackageColumn, drawing.topRow + drawing.RowsUsed(first, last) + 1, kPackageBottom);
   }
 }
 
 void WriteHint(Ui& ui, int column, std::string_view hint) {
   ui.screen.SetColours(kBlack, kLightGrey);
-  WriteAt(ui, column, kHintRow, hint);
+  ui.screen.WriteAt(column, kHintRow, hint);
   ui.screen.SetColours(kWhite, kBlack);
 }
 

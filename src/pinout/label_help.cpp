@@ -155,23 +155,18 @@ LabellingStyle StyleOf(std::string_view label) {
   return LabellingStyle::None;
 }
 
-void WriteAt(Ui& ui, int column, int row, std::string_view line) {
-  ui.screen.GotoXY(column, row);
-  ui.screen.Write(line);
-}
-
 // Opens the window with its bottom line and heading. Without room for the window it says
 // so on the last row instead and returns false; then nothing is to be closed.
 bool OpenHelpWindow(Ui& ui, int topRow, std::string_view bottomLine, std::string_view heading) {
   if (OpenWindow(ui, DoubleFrame, MakeColour(kLightGrey, kBlack), MakeColour(kWhite, kGreen),
                  kLeftColumn, topRow, kRightColumn, kBottomRow) != kWindowOpened) {
-    WriteAt(ui, kNoInfoColumn, kBottomRow, kNoInfo);
+    ui.screen.WriteAt(kNoInfoColumn, kBottomRow, kNoInfo);
     return false;
   }
   ui.screen.SetColours(kBlack, kLightGrey);
-  WriteAt(ui, kBottomLineColumn, kBottomRow, bottomLine);
+  ui.screen.WriteAt(kBottomLineColumn, kBottomRow, bottomLine);
   ui.screen.SetColours(kWhite, kGreen);
-  WriteAt(ui, kHeadingColumn, topRow + 1, heading);
+  ui.screen.WriteAt(kHeadingColumn, topRow + 1, heading);
   ui.screen.SetColours(kLightGrey, kBlack);
   return true;
 }
@@ -186,7 +181,7 @@ void AwaitKeyAndClose(Ui& ui, std::uint8_t& key) {
 void ShowExample(Ui& ui, std::uint8_t& key, const ExampleBody& body) {
   if (!OpenHelpWindow(ui, kExampleTopRow, kInfoBottomLine, kExampleHeading)) return;
   for (int i = 0; i < static_cast<int>(body.size()); ++i) {
-    WriteAt(ui, kExampleColumn, kFirstBodyRow + i, body[static_cast<std::size_t>(i)]);
+    ui.screen.WriteAt(kExampleColumn, kFirstBodyRow + i, body[static_cast<std::size_t>(i)]);
   }
   AwaitKeyAndClose(ui, key);
 }
@@ -223,7 +218,7 @@ void ShowLabelHelp(Ui& ui, std::uint8_t& key, const store::ComponentRecord& reco
 void ShowSignalKindHelp(Ui& ui, std::uint8_t& key) {
   if (!OpenHelpWindow(ui, kSignalKindTopRow, kInfoBottomLine, kSignalKindHeading)) return;
   for (int i = 0; i < static_cast<int>(kSignalKinds.size()); ++i) {
-    WriteAt(ui, kSignalKindColumn, kFirstSignalKindRow + i,
+    ui.screen.WriteAt(kSignalKindColumn, kFirstSignalKindRow + i,
             kSignalKinds[static_cast<std::size_t>(i)]);
   }
   AwaitKeyAndClose(ui, key);
@@ -231,7 +226,7 @@ void ShowSignalKindHelp(Ui& ui, std::uint8_t& key) {
 
 void ShowSignalNameHelp(Ui& ui, std::uint8_t& key) {
   if (!OpenHelpWindow(ui, kSignalNameTopRow, kEndBottomLine, kSignalNameHeading)) return;
-  WriteAt(ui, kExampleColumn, kLowActiveNoteRow, kLowActiveNote);
+  ui.screen.WriteAt(kExampleColumn, kLowActiveNoteRow, kLowActiveNote);
   for (int i = 0; i < static_cast<int>(kSignalNames.size()); ++i) {
     const SignalNameRow& row = kSignalNames[static_cast<std::size_t>(i)];
     WriteSignalName(ui, kSignalNameLeftColumn, kFirstSignalNameRow + i, row.left);

@@ -21,25 +21,20 @@ constexpr Bilingual kHeading = {
     " Pinout with the view on the below side  :       Pin Signal meaning           "_cp};
 constexpr std::string_view kPackageCaption = " Gehäuseform "_cp;
 
-void WriteAt(screen::Ui& ui, int column, int row, std::string_view line) {
-  ui.screen.GotoXY(column, row);
-  ui.screen.Write(line);
-}
-
 // The description stands in German in both languages.
 void DrawDescription(screen::Ui& ui, const store::ComponentRecord& record,
                      std::string_view matchedLine) {
-  WriteAt(ui, 2, 3, " -------------------------------------------");
-  WriteAt(ui, 3, 5, sheets::ExtractDesignation(matchedLine));
-  WriteAt(ui, 2, 7, kPackageCaption);
+  ui.screen.WriteAt(2, 3, " -------------------------------------------");
+  ui.screen.WriteAt(3, 5, sheets::ExtractDesignation(matchedLine));
+  ui.screen.WriteAt(2, 7, kPackageCaption);
   const int packageColumn = 2 + static_cast<int>(kPackageCaption.size());
   ui.screen.Write(text::Slice(record.Package, 1, kDescriptionLastColumn - packageColumn + 1));
-  WriteAt(ui, 2, 9, " Bei diesem Gehäuse sind die Anschlußpin`s"_cp);
-  WriteAt(ui, 2, 10, " im Uhrzeigersinn numeriert (von unten).");
-  WriteAt(ui, 2, 11, " Pin ");
+  ui.screen.WriteAt(2, 9, " Bei diesem Gehäuse sind die Anschlußpin`s"_cp);
+  ui.screen.WriteAt(2, 10, " im Uhrzeigersinn numeriert (von unten).");
+  ui.screen.WriteAt(2, 11, " Pin ");
   ui.screen.WriteNumber(record.PinCount, 2);
   ui.screen.Write(" ist mit einer Fahne gekennzeichnet.");
-  WriteAt(ui, 2, 13, " Das Gehäuse hat eine runde Bauform."_cp);
+  ui.screen.WriteAt(2, 13, " Das Gehäuse hat eine runde Bauform."_cp);
 }
 
 }  // namespace

@@ -84,13 +84,8 @@ std::string NumberCells(const SilShape& shape, int parity) {
   return cells;
 }
 
-void WriteAt(screen::Ui& ui, int column, int row, std::string_view line) {
-  ui.screen.GotoXY(column, row);
-  ui.screen.Write(line);
-}
-
 void DrawTopView(screen::Ui& ui, const SilShape& shape, std::string_view matchedLine) {
-  const auto row = [&](int r, std::string_view line) { WriteAt(ui, kDrawingColumn, r, line); };
+  const auto row = [&](int r, std::string_view line) { ui.screen.WriteAt(kDrawingColumn, r, line); };
   if (shape.tab) {
     row(4, BodyRow(shape, "   ┌──────"_cp, "──"_cp, "─────┐"_cp));
     row(5, BodyRow(shape, "   │  o   "_cp, "  ", "  o  │"_cp));
@@ -108,22 +103,22 @@ void DrawTopView(screen::Ui& ui, const SilShape& shape, std::string_view matched
   for (int r = 12; r <= 14; ++r) row(r, leads);
 
   if (shape.pinCount > kMostDrawn) {
-    for (int r = shape.tab ? 4 : 6; r <= 14; ++r) WriteAt(ui, kGapColumn, r, "..");
+    for (int r = shape.tab ? 4 : 6; r <= 14; ++r) ui.screen.WriteAt(kGapColumn, r, "..");
   }
-  WriteAt(ui, 8, 7, sheets::ExtractDesignation(matchedLine));
+  ui.screen.WriteAt(8, 7, sheets::ExtractDesignation(matchedLine));
 }
 
 void DrawSideView(screen::Ui& ui, const SilShape& shape, std::string_view package) {
-  WriteAt(ui, 2, 16, " Seitenansicht:");
-  WriteAt(ui, 32, 16, "Gehäuseform:"_cp);
-  WriteAt(ui, 32, 18, text::Slice(package, 1, 10));
-  WriteAt(ui, kSideViewColumn, 16, shape.tab ? "   │"_cp.view() : "    ");
-  WriteAt(ui, kSideViewColumn, 17, shape.tab ? "┌──┤"_cp.view() : "┌──┐"_cp.view());
-  WriteAt(ui, kSideViewColumn, 18, "│  │"_cp);
-  WriteAt(ui, kSideViewColumn, 19, "│  │"_cp);
-  WriteAt(ui, kSideViewColumn, 20, "└─┬┘"_cp);
-  WriteAt(ui, kSideViewColumn, 21, shape.bentLeads ? " /│"_cp.view() : "  │"_cp.view());
-  WriteAt(ui, kSideViewColumn, 22, shape.bentLeads ? " ││"_cp.view() : "  │"_cp.view());
+  ui.screen.WriteAt(2, 16, " Seitenansicht:");
+  ui.screen.WriteAt(32, 16, "Gehäuseform:"_cp);
+  ui.screen.WriteAt(32, 18, text::Slice(package, 1, 10));
+  ui.screen.WriteAt(kSideViewColumn, 16, shape.tab ? "   │"_cp.view() : "    ");
+  ui.screen.WriteAt(kSideViewColumn, 17, shape.tab ? "┌──┤"_cp.view() : "┌──┐"_cp.view());
+  ui.screen.WriteAt(kSideViewColumn, 18, "│  │"_cp);
+  ui.screen.WriteAt(kSideViewColumn, 19, "│  │"_cp);
+  ui.screen.WriteAt(kSideViewColumn, 20, "└─┬┘"_cp);
+  ui.screen.WriteAt(kSideViewColumn, 21, shape.bentLeads ? " /│"_cp.view() : "  │"_cp.view());
+  ui.screen.WriteAt(kSideViewColumn, 22, shape.bentLeads ? " ││"_cp.view() : "  │"_cp.view());
 }
 
 // The list's second page: the last 20 pins in place of the first list, each offered
@@ -134,7 +129,7 @@ void ShowRestOfList(screen::Ui& ui, store::ComponentRecord& record, bool editMod
   const int first = record.PinCount - kMostDrawn;
   for (int i = 1; i <= kMostDrawn; ++i) {
     const int row = kPinListFirstRow - 1 + i;
-    WriteAt(ui, kPinListColumn, row, std::string(27, ' '));
+    ui.screen.WriteAt(kPinListColumn, row, std::string(27, ' '));
     WritePinListEntry(ui, row, first + i, record);
   }
   if (!editMode) return;

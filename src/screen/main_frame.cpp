@@ -63,18 +63,11 @@ constexpr std::array<KeyLabel, 10> kKeyLabels = {{
 constexpr int kMenuTop = 21;
 constexpr int kNoticeColumn = 4, kNoticeLength = 14;
 
-// Each frame row is placed with the cursor rather than ended with a line end, so
-// nothing written on row 25 can scroll the screen.
-void WriteAt(Ui& ui, int column, int row, std::string_view cp437) {
-  ui.screen.GotoXY(column, row);
-  ui.screen.Write(cp437);
-}
-
 void DrawHeader(Ui& ui) {
   ui.screen.SetColours(kYellow, kBlue);
-  WriteAt(ui, 1, 1, kBoxTop);
-  WriteAt(ui, 1, 2, kBoxSide);
-  WriteAt(ui, 1, 3, kBoxBottom);
+  ui.screen.WriteAt(1, 1, kBoxTop);
+  ui.screen.WriteAt(1, 2, kBoxSide);
+  ui.screen.WriteAt(1, 3, kBoxBottom);
   ui.screen.SetColours(kWhite, kBlue);
   ui.screen.GotoXY(3, 2);
   ui.screen.WriteRepeated(' ', 25);
@@ -86,22 +79,22 @@ void DrawHeader(Ui& ui) {
 
 void DrawMenu(Ui& ui, const MenuTexts& menu) {
   ui.screen.SetColours(kWhite, kBlue);
-  WriteAt(ui, 1, kMenuTop, kBoxTop);
-  for (int row = kMenuTop + 1; row <= kRows; ++row) WriteAt(ui, 1, row, kBoxSide);
+  ui.screen.WriteAt(1, kMenuTop, kBoxTop);
+  for (int row = kMenuTop + 1; row <= kRows; ++row) ui.screen.WriteAt(1, row, kBoxSide);
   for (int i = 0; i < 3; ++i) {
-    WriteAt(ui, 3, kMenuTop + 1 + i, menu.lines[static_cast<std::size_t>(i)]);
+    ui.screen.WriteAt(3, kMenuTop + 1 + i, menu.lines[static_cast<std::size_t>(i)]);
   }
-  WriteAt(ui, 3, kRows, menu.spaceKey);
+  ui.screen.WriteAt(3, kRows, menu.spaceKey);
   ui.screen.SetColours(kYellow, kRed);
   ui.screen.Write(menu.spaceCommand);
   ui.screen.SetColours(kWhite, kBlue);
   ui.screen.Write(menu.exit);
 
   ui.screen.SetColours(kBlack, kLightGrey);
-  for (const KeyLabel& key : kKeyLabels) WriteAt(ui, key.column, key.row, key.label);
+  for (const KeyLabel& key : kKeyLabels) ui.screen.WriteAt(key.column, key.row, key.label);
   // The whole space-bar entry stands out in yellow on red.
   ui.screen.SetColours(kYellow, kRed);
-  WriteAt(ui, 4, kRows, text::From(menu.spaceKey, 2));
+  ui.screen.WriteAt(4, kRows, text::From(menu.spaceKey, 2));
 }
 
 }  // namespace
@@ -117,7 +110,7 @@ void DrawMainScreen(Ui& ui, bool german) {
 
 void ShowPleaseWait(Ui& ui, bool german) {
   ui.screen.SetColours(kBlinkingWhite, kBlack);
-  WriteAt(ui, kNoticeColumn, kMenuTop,
+  ui.screen.WriteAt(kNoticeColumn, kMenuTop,
           german ? std::string_view("Bitte warten !") : "Please wait ! ");
   ColoursNormal(ui);
   // A search or save runs without reading keys, so the notice is put on the terminal now.

@@ -33,6 +33,11 @@ class Screen {
   // value right-aligned in a field of width characters (wider when it needs more).
   void WriteNumber(long value, int width = 0);
   void NewLine();
+  // Places the cursor and writes there.
+  void WriteAt(int column, int row, std::string_view cp437) {
+    GotoXY(column, row);
+    Write(cp437);
+  }
   void WriteLine(std::string_view cp437) {
     Write(cp437);
     NewLine();

@@ -130,11 +130,6 @@ struct Place {
   int column, row;
 };
 
-void WriteAt(screen::Ui& ui, int column, int row, std::string_view line) {
-  ui.screen.GotoXY(column, row);
-  ui.screen.Write(line);
-}
-
 void WritePadded(screen::Ui& ui, std::string_view line, int width) {
   ui.screen.Write(line);
   ui.screen.WriteRepeated(' ', width - static_cast<int>(line.size()));
@@ -175,14 +170,14 @@ void WriteOverflowNote(screen::Ui& ui, int nameLineCount) {
 void DrawList(screen::Ui& ui, std::string_view library, const store::ComponentRecord& record,
               int top, int entries, bool editMode, bool german) {
   ui.screen.SetColours(kWhite, kCyan);
-  WriteAt(ui, 2, top + 1, kListHeading.In(german));
+  ui.screen.WriteAt(2, top + 1, kListHeading.In(german));
   ui.screen.NewLine();
   screen::ColoursBright(ui);
   bool featureCode = false;
   for (int i = 1; i <= entries; ++i) {
     featureCode = featureCode || HasFeatureCode(record.NameLines[i]);
     const Place place = EntryPlace(top, i);
-    WriteAt(ui, place.column, place.row, record.NameLines[i]);
+    ui.screen.WriteAt(place.column, place.row, record.NameLines[i]);
   }
   ui.screen.NewLine();
   if (featureCode || editMode) ShowFeatureLegend(ui, library);
@@ -251,16 +246,16 @@ void ViewList(screen::Ui& ui, bool german) {
 void ShowFeatureHelp(screen::Ui& ui, std::uint8_t& key, bool german, const HelpPage& page) {
   if (screen::OpenWindow(ui, screen::DoubleFrame, kInterior, kFrame, 1, kHelpTopRow, 80,
                          kBottomRow) != screen::kWindowOpened) {
-    WriteAt(ui, kNoHelpColumn, kBottomRow, kNoHelp);
+    ui.screen.WriteAt(kNoHelpColumn, kBottomRow, kNoHelp);
     return;
   }
   screen::ColoursInverse(ui);
-  WriteAt(ui, kHelpKeyColumn, kBottomRow, page.keys);
+  ui.screen.WriteAt(kHelpKeyColumn, kBottomRow, page.keys);
   ui.screen.SetColours(kWhite, kCyan);
   ui.screen.GotoXY(2, kHelpHeadingRow);
   WritePadded(ui, kHelpHeading.In(german), kHeadingWidth);
   screen::ColoursNormal(ui);
-  for (const HelpLine& line : page.lines) WriteAt(ui, kHelpLineColumn, line.row, line.text);
+  for (const HelpLine& line : page.lines) ui.screen.WriteAt(kHelpLineColumn, line.row, line.text);
   key = screen::ReadKeyCode(ui);
   if (key == kFooterKey) ShowFooterLine(ui);
   screen::CloseWindow(ui);
@@ -278,7 +273,7 @@ void ShowComparableTypes(screen::Ui& ui, std::string_view library, store::Compon
   }
   screen::ColoursInverse(ui);
   WriteOverflowNote(ui, record.NameLineCount);
-  WriteAt(ui, 2, kBottomRow, kListKeys);
+  ui.screen.WriteAt(2, kBottomRow, kListKeys);
   if (nameLines > 0) {
     const int entries = nameLines - 1;
     DrawList(ui, library, record, top, entries, editMode, german);
@@ -306,8 +301,8 @@ void ShowFeatureHelp2(screen::Ui& ui, std::uint8_t& key, bool german) {
 }
 
 void ShowFooterLine(screen::Ui& ui) {
-  WriteAt(ui, kFooterColumn1, kFooterRow, kFooterPiece1);
-  WriteAt(ui, kFooterColumn2, kFooterRow, kFooterPiece2);
+  ui.screen.WriteAt(kFooterColumn1, kFooterRow, kFooterPiece1);
+  ui.screen.WriteAt(kFooterColumn2, kFooterRow, kFooterPiece2);
   screen::WaitForAnyKey(ui);
 }
 
