@@ -7,10 +7,6 @@
 #include "entry/additional_data.h"
 #include "entry/prompts.h"
 #include "platform/console.h"
-#include "pinout/dip_pinout.h"
-#include "pinout/metal_can_pinout.h"
-#include "pinout/sil_pinout.h"
-#include "pinout/transistor_pinout.h"
 #include "screen/colours.h"
 #include "screen/kit.h"
 #include "screen/main_frame.h"
@@ -27,7 +23,6 @@ namespace {
 
 using screen::Bilingual;
 
-constexpr int kTransistorEditorColumn = 1;
 
 constexpr Bilingual kNewComponentQuestion{"Soll ein neues Bauteil eingegeben werden ?",
                                           "Is this a new type to store ?"};
@@ -78,29 +73,6 @@ void TakeBackOwnLines(store::Session& session) {
   session.TwinShown = false;
 }
 
-void EditPinout(screen::Ui& ui, store::Session& session) {
-  store::ComponentRecord& record = session.Record;
-  const std::string_view matchedLine = session.MatchedLine;
-  const bool german = session.GermanText;
-  for (PinoutDrawing drawing : ChoosePinoutDrawings(record.Package)) {
-    switch (drawing) {
-      case PinoutDrawing::MetalCan:
-        pinout::ShowMetalCanPinout(ui, record, matchedLine, true, german);
-        break;
-      case PinoutDrawing::Transistor:
-        if (pinout::ShowTransistorPinout(ui, record, matchedLine, true, kTransistorEditorColumn, german))
-          screen::CloseWindow(ui);
-        break;
-      case PinoutDrawing::DualInLine:
-        pinout::ShowDipPinout(ui, record, matchedLine, true, german);
-        break;
-      case PinoutDrawing::SingleInLine:
-        pinout::ShowSilPinout(ui, record, matchedLine, true, german);
-        break;
-    }
-  }
-}
-
 // One round of the sections; false when the user refused to change a master library.
 bool EditSections(screen::Ui& ui, store::Session& session) {
   if (IsMasterLibrary(session.CurrentLibrary)) {
@@ -113,7 +85,7 @@ bool EditSections(screen::Ui& ui, store::Session& session) {
   sheets::LibraryInfo(ui, session);
   if (AskYes(ui, session, kComparableTypesQuestion))
     sheets::ShowComparableTypes(ui, session.CurrentLibrary, session.Record, true, session.GermanText);
-  if (AskYes(ui, session, kPinoutQuestion)) EditPinout(ui, session);
+  if (AskYes(ui, session, kPinoutQuestion)) EditPinouts(ui, session);
   if (AskYes(ui, session, kAdditionalDataQuestion))
     entry::ShowAdditionalData(ui, session.Record, true, session.GermanText);
   return true;

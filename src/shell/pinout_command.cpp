@@ -9,6 +9,7 @@
 #include "screen/kit.h"
 #include "sheets/sheet_labels.h"
 #include "shell/found_component.h"
+#include "store/library_search.h"
 
 namespace shell {
 namespace {
@@ -47,7 +48,7 @@ store::ComponentRecord* SecondRecord(store::Session& session) {
       text::CharAt(record.ExtraLines[1], 1) != sheets::kTwinMark) {
     return &session.Record;
   }
-  if (session.CurrentLibrary == "DEVNEU" && session.TwinFound && session.TwinShown)
+  if (session.CurrentLibrary == store::kUserLibrary && session.TwinFound && session.TwinShown)
     return &session.TwinRecord;
   return nullptr;
 }
@@ -69,21 +70,40 @@ void ShowTransistorWindows(screen::Ui& ui, store::Session& session) {
   for (; opened > 0; --opened) screen::CloseWindow(ui);
 }
 
-void ShowPinoutDrawing(screen::Ui& ui, store::Session& session, PinoutDrawing drawing) {
+// The transistor editor works on one window at column 1, captioned with the matched line.
+void EditTransistorPinout(screen::Ui& ui, store::Session& session) {
+  if (pinout::ShowTransistorPinout(ui, session.Record, session.MatchedLine, true, kFirstWindowColumn,
+                                   session.GermanText))
+    screen::CloseWindow(ui);
+}
+
+void ShowPinoutDrawing(screen::Ui& ui, store::Session& session, PinoutDrawing drawing, bool editMode) {
+  store::ComponentRecord& record = session.Record;
+  const std::string_view matchedLine = session.MatchedLine;
+  const bool german = session.GermanText;
   switch (drawing) {
     case PinoutDrawing::Transistor:
-      ShowTransistorWindows(ui, session);
+      if (editMode) {
+        EditTransistorPinout(ui, session);
+      } else {
+        ShowTransistorWindows(ui, session);
+      }
       break;
     case PinoutDrawing::MetalCan:
-      pinout::ShowMetalCanPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
+      pinout::ShowMetalCanPinout(ui, record, matchedLine, editMode, german);
       break;
     case PinoutDrawing::DualInLine:
-      pinout::ShowDipPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
+      pinout::ShowDipPinout(ui, record, matchedLine, editMode, german);
       break;
     case PinoutDrawing::SingleInLine:
-      pinout::ShowSilPinout(ui, session.Record, session.MatchedLine, false, session.GermanText);
+      pinout::ShowSilPinout(ui, record, matchedLine, editMode, german);
       break;
   }
+}
+
+void ShowPinoutDrawings(screen::Ui& ui, store::Session& session, bool editMode) {
+  for (PinoutDrawing drawing : ChoosePinoutDrawings(session.Record.Package))
+    ShowPinoutDrawing(ui, session, drawing, editMode);
 }
 
 }  // namespace
@@ -103,9 +123,9 @@ PinoutDrawings ChoosePinoutDrawings(std::string_view package) {
 
 void ShowPinoutCommand(screen::Ui& ui, store::Session& session) {
   if (!RequireFoundComponent(ui, session)) return;
-  for (PinoutDrawing drawing : ChoosePinoutDrawings(session.Record.Package)) {
-    ShowPinoutDrawing(ui, session, drawing);
-  }
+  ShowPinoutDrawings(ui, session, false);
 }
+
+void EditPinouts(screen::Ui& ui, store::Session& session) { ShowPinoutDrawings(ui, session, true); }
 
 }  // namespace shell

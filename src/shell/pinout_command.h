@@ -24,5 +24,8 @@ PinoutDrawings ChoosePinoutDrawings(std::string_view package);
 
 // Error 3 without a component; otherwise each drawing of its package in viewing mode.
 void ShowPinoutCommand(screen::Ui& ui, store::Session& session);
+// The edit dialogue's pinout step: each drawing of the package as its label editor, the
+// transistor's in one window at column 1 that is closed afterwards; "?" opens none.
+void EditPinouts(screen::Ui& ui, store::Session& session);
 
 }  // namespace shell
