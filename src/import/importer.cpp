@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "import/kicad_text.h"
 #include "import/package_choice.h"
 #include "import/symbol_library.h"
 #include "platform/cp437.h"
@@ -233,8 +234,11 @@ class Importer {
     const PinoutResult mapped =
         MapPinout({pins.pins, properties.footprint, properties.footprintFilters, pins.unreadableUnit});
     if (!mapped.pinout) return Skip(symbol, mapped.reason);
-    const auto designation = DesignationOf(symbol.name);
+    auto designation = DesignationOf(symbol.name);
     if (!designation) return Skip(symbol, SkipReason::NameUnusable);
+    // In capitals: the type entry takes no small letters, so a designation with one
+    // (KiCad's "x" placeholders, LTC1100xN8) could never be found exactly.
+    designation = UpperCp437(*designation);
     const std::string key = HeldKey(*designation);
     if (held_.contains(key)) return Skip(symbol, SkipReason::HeldByLibrary);
     if (!imported_.insert(key).second) return Skip(symbol, SkipReason::ImportedTwice);
