@@ -109,8 +109,10 @@ class Importer {
     ImportResult result;
     if (std::find(store::SearchOrder.begin(), store::SearchOrder.end(), options_.library) ==
         store::SearchOrder.end()) {
-      result.error = "unknown library " + options_.library + ": it must be one of ANALOG, SEMI, DEVNEU, CMOS, "
-                     "INTEL, ZILOG, ROCKWELL, MOTOROLA, TTL";
+      result.error = "unknown library " + options_.library + ": it must be one of ";
+      for (const std::string_view name : store::SearchOrder) {
+        result.error.append(name).append(name == store::SearchOrder.back() ? "" : ", ");
+      }
       return result;
     }
     if (!CollectHeldDesignations(result.error)) return result;
