@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "import/kicad_text.h"
 #include "import/package_choice.h"
 #include "import/symbol_library.h"
 #include "platform/cp437.h"
@@ -108,8 +109,10 @@ class Importer {
     ImportResult result;
     if (std::find(store::SearchOrder.begin(), store::SearchOrder.end(), options_.library) ==
         store::SearchOrder.end()) {
-      result.error = "unknown library " + options_.library + ": it must be one of ANALOG, SEMI, DEVNEU, CMOS, "
-                     "INTEL, ZILOG, ROCKWELL, MOTOROLA, TTL";
+      result.error = "unknown library " + options_.library + ": it must be one of ";
+      for (const std::string_view name : store::SearchOrder) {
+        result.error.append(name).append(name == store::SearchOrder.back() ? "" : ", ");
+      }
       return result;
     }
     if (!CollectHeldDesignations(result.error)) return result;
@@ -233,8 +236,11 @@ class Importer {
     const PinoutResult mapped =
         MapPinout({pins.pins, properties.footprint, properties.footprintFilters, pins.unreadableUnit});
     if (!mapped.pinout) return Skip(symbol, mapped.reason);
-    const auto designation = DesignationOf(symbol.name);
+    auto designation = DesignationOf(symbol.name);
     if (!designation) return Skip(symbol, SkipReason::NameUnusable);
+    // In capitals: the type entry takes no small letters, so a designation with one
+    // (KiCad's "x" placeholders, LTC1100xN8) could never be found exactly.
+    designation = UpperCp437(*designation);
     const std::string key = HeldKey(*designation);
     if (held_.contains(key)) return Skip(symbol, SkipReason::HeldByLibrary);
     if (!imported_.insert(key).second) return Skip(symbol, SkipReason::ImportedTwice);

@@ -11,7 +11,6 @@ namespace import {
 namespace {
 
 constexpr std::string_view kStringNotEnded = "a string that does not end";
-constexpr std::string_view kListNotClosed = "a list that is not closed (unbalanced parentheses)";
 
 // Every code up to the blank separates tokens: the line ends and tabs of the format, and
 // any other control code a damaged file may hold.

@@ -9,6 +9,9 @@
 
 namespace import {
 
+// The fault of a list that the text leaves open.
+inline constexpr std::string_view kListNotClosed = "a list that is not closed (unbalanced parentheses)";
+
 enum class TokenKind { Open, Close, Atom, String, End, Fault };
 
 struct Token {

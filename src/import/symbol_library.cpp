@@ -39,8 +39,6 @@ bool ReadUnitSuffix(std::string_view name, int& unit, int& bodyStyle) {
          readNumber(name.substr(last + 1), bodyStyle);
 }
 
-constexpr std::string_view kNotClosed = "a list that is not closed (unbalanced parentheses)";
-
 std::string ValueOf(const Token& token) {
   return token.kind == TokenKind::String ? Unescape(token.text) : std::string(token.text);
 }
@@ -90,7 +88,7 @@ class LibraryParser {
         case TokenKind::Close:
           return true;
         case TokenKind::End:
-          error_ = Error(open, kNotClosed);
+          error_ = Error(open, kListNotClosed);
           return false;
         case TokenKind::Fault:
           error_ = Fault();
@@ -107,7 +105,7 @@ class LibraryParser {
           }
           if (head.kind == TokenKind::Close) break;  // an empty list
           if (head.kind == TokenKind::End) {
-            error_ = Error(token.offset, kNotClosed);
+            error_ = Error(token.offset, kListNotClosed);
             return false;
           }
           if (!onList(head.kind == TokenKind::Atom ? head.text : std::string_view{}, token.offset)) {
@@ -134,7 +132,7 @@ class LibraryParser {
       return tokens_.SkipRestOfList(open);
     }
     if (first.kind == TokenKind::Open) return tokens_.SkipRestOfList(first.offset) && tokens_.SkipRestOfList(open);
-    error_ = first.kind == TokenKind::Fault ? Fault() : Error(open, kNotClosed);
+    error_ = first.kind == TokenKind::Fault ? Fault() : Error(open, kListNotClosed);
     return false;
   }
 

@@ -31,7 +31,7 @@ constexpr int kMaxPinNumber = 999;
 constexpr std::size_t kLabelWidth = store::PinLabel::kCapacity;
 // A designation line holds 19 characters, its two apostrophes among them.
 constexpr std::size_t kDesignationWidth = store::NameLine::kCapacity - 2;
-constexpr std::size_t kFunctionWidth = 66 - 2;
+constexpr std::size_t kFunctionWidth = decltype(store::ComponentRecord::FunctionLine)::kCapacity - 2;
 
 // Packages of the transistor drawings, whose discrete parts carry bare lead letters.
 constexpr std::array<std::string_view, 10> kDiscretePackages = {

@@ -183,6 +183,9 @@ bool WriteRebuilt(const std::string& backup, int tempFd, std::string_view record
       break;
     }
     if (!firstWithKey && lines.Current() == key.line) firstWithKey = lines.LineStart();
+    // At or past the key's offset no later record can stand there: the first record with
+    // the key is the one, and the scan need not go on to the end first.
+    if (firstWithKey && (key.offset < 0 || lines.LineStart() >= static_cast<std::uint64_t>(key.offset))) break;
   }
   if (!found && firstWithKey) {
     lines.Rewind(*firstWithKey, LineKind::Other);

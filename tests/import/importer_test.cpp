@@ -216,6 +216,18 @@ TEST_F(ImporterTest, PinsPassedOverAreReadWhenADerivedSymbolOrALateFootprintNeed
   EXPECT_EQ(dir.Read("DEVNEU.dat"), CrLf({"'PDIP'", "''"}) + record + CrLf({"'LATE'", "''"}) + record);
 }
 
+TEST_F(ImporterTest, DesignationsAreWrittenInCapitalsSoTheTypeEntryCanReachThem) {
+  dir.Write("small.kicad_sym",
+            "(kicad_symbol_lib\n"
+            "(symbol \"LTC1100xN8\" (property \"Footprint\" \"Package_DIP:DIP-8_W7.62mm\") "
+            "(symbol \"U_1_1\" (pin input line (name \"IN\") (number \"1\"))))\n)\n");
+  const auto result = Import({(dir.path() / "small.kicad_sym").string()});
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_TRUE(dir.Read("DEVNEU.dat").starts_with("'LTC1100XN8'\r\n"));
+  Search("LTC1100XN8");
+  EXPECT_TRUE(session.Found);
+}
+
 // Every installed KiCad library, and well-known parts through the real search.
 TEST_F(ImporterTest, EveryInstalledSymbolLibraryImportsWithItsWellKnownParts) {
   if (!fs::is_directory(import_testing::kInstalledSymbols)) GTEST_SKIP() << "kicad-symbols is not installed";

@@ -102,4 +102,15 @@ TEST_F(SaveRecordKeyTest, AMovedRecordIsStillFoundByItsFirstLine) {
   EXPECT_EQ(dir.Read("TTL.dat"), Written() + kNand);
 }
 
+// Moved so that other records now stand at and after its old place: the first record
+// with the same first line is still the one replaced, and the rest stays as it is.
+TEST_F(SaveRecordKeyTest, AMovedRecordWithOthersAtItsOldPlaceIsReplacedWhereItIsNow) {
+  dir.Write("TTL.dat", kNand + kNor);
+  Find("'7402");
+  dir.Write("TTL.dat", kNor + kNand + kNand + kNand);
+  session.Record.PinLabels[1] = "CHANGED";
+  Save();
+  EXPECT_EQ(dir.Read("TTL.dat"), Written() + kNand + kNand + kNand);
+}
+
 }  // namespace
