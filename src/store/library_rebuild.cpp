@@ -241,18 +241,23 @@ bool RebuildLibrary(const std::string& backup, const std::string& library,
   writtenAt = -1;
   struct stat libraryInfo {};
   if (::stat(library.c_str(), &libraryInfo) != 0) return false;
-  std::string temp = library + ".tmp-XXXXXX";
+  return ReplaceFile(library, libraryInfo.st_mode & 07777, [&](int fd) {
+    return WriteRebuilt(backup, fd, recordText, key, onDuplicate, writtenAt);
+  });
+}
+
+bool ReplaceFile(const std::string& path, unsigned mode, const std::function<bool(int fd)>& writeContents) {
+  std::string temp = path + ".tmp-XXXXXX";
   FileDescriptor fd(::mkstemp(temp.data()));
   if (fd.get() < 0) return false;
-  const bool written = WriteRebuilt(backup, fd.get(), recordText, key, onDuplicate, writtenAt) &&
-                       ::fchmod(fd.get(), libraryInfo.st_mode & 07777) == 0 &&
-                       ::fsync(fd.get()) == 0;
-  if (!fd.Close() || !written || ::rename(temp.c_str(), library.c_str()) != 0) {
+  const bool written =
+      writeContents(fd.get()) && ::fchmod(fd.get(), static_cast<mode_t>(mode)) == 0 && ::fsync(fd.get()) == 0;
+  if (!fd.Close() || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }
   // The rename is done; making it durable is worth a try but cannot undo it.
-  SyncDirectory(DirectoryOf(library));
+  SyncDirectory(DirectoryOf(path));
   return true;
 }
 

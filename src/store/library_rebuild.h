@@ -30,6 +30,12 @@ bool RebuildLibrary(const std::string& backup, const std::string& library,
                     std::string_view recordText, RecordKey key,
                     const std::function<void()>& onDuplicate, std::int64_t& writtenAt);
 
+// Gives `path` new contents without ever leaving it half written: writeContents fills a
+// temporary file beside it, which gets `mode`, is synced and takes the file's place by a
+// rename only when complete. False, with `path` untouched and no temporary file left, on
+// any failure.
+bool ReplaceFile(const std::string& path, unsigned mode, const std::function<bool(int fd)>& writeContents);
+
 // A file that may be written, or for a missing file a directory that may be written to:
 // by permission for this process and by at least one write bit, so a file or directory
 // set read-only stays read-only also for a privileged user.

@@ -1,14 +1,13 @@
 #include "store/type_list_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string_view>
 
 #include "store/file_io.h"
 #include "store/library_file.h"
+#include "store/library_rebuild.h"
 
 namespace store {
 namespace {
@@ -50,18 +49,10 @@ bool WriteTypeList(const std::string& path, std::vector<std::string> designation
   designations.erase(std::unique(designations.begin(), designations.end()), designations.end());
   std::string text;
   for (const std::string& designation : designations) text += designation + "\r\n";
-  std::string temp = path + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return false;
   // A list that exists keeps its permissions; a new one is readable by all.
   struct stat info {};
-  const mode_t mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
-  const bool written = WriteAll(fd, text.data(), text.size()) && ::fchmod(fd, mode) == 0;
-  if (::close(fd) != 0 || !written || ::rename(temp.c_str(), path.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
+  const unsigned mode = ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 07777) : 0644;
+  return ReplaceFile(path, mode, [&text](int fd) { return WriteAll(fd, text.data(), text.size()); });
 }
 
 }  // namespace store
