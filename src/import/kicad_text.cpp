@@ -58,14 +58,7 @@ std::string PinNameText(std::string_view kicadName) {
 
 std::string UpperCp437(std::string_view cp437) {
   std::string out(cp437);
-  for (char& c : out) {
-    switch (static_cast<unsigned char>(c)) {
-      case 132: c = static_cast<char>(142); break;  // ä Ä
-      case 148: c = static_cast<char>(153); break;  // ö Ö
-      case 129: c = static_cast<char>(154); break;  // ü Ü
-      default: c = text::UpperAscii(c);
-    }
-  }
+  for (char& c : out) c = text::UpperCp437(c);
   return out;
 }
 

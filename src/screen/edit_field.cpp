@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "screen/kit.h"
@@ -13,18 +12,8 @@ namespace scan = platform::scan;
 
 constexpr int kCellCount = kColumns * kRows;
 
-// Fields that take capitals only turn the umlauts into their capitals too; ß has none.
-constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 3> kUmlautCapitals = {{
-    {text::CharAt("ä"_cp, 1), text::CharAt("Ä"_cp, 1)},
-    {text::CharAt("ö"_cp, 1), text::CharAt("Ö"_cp, 1)},
-    {text::CharAt("ü"_cp, 1), text::CharAt("Ü"_cp, 1)},
-}};
-
 std::uint8_t Capitalised(std::uint8_t code) {
-  for (const auto& [small, capital] : kUmlautCapitals) {
-    if (code == small) return capital;
-  }
-  return static_cast<std::uint8_t>(text::UpperAscii(static_cast<char>(code)));
+  return static_cast<std::uint8_t>(text::UpperCp437(static_cast<char>(code)));
 }
 
 bool EndsEdit(std::uint8_t k) {

@@ -102,6 +102,17 @@ constexpr char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<
 
 std::string UpperAscii(std::string_view s);
 
+// The capital of a CP437 character as a field that takes capitals only types it: a..z
+// and the umlauts ä, ö, ü (ß has no capital); every other code stays.
+constexpr char UpperCp437(char c) {
+  switch (static_cast<unsigned char>(c)) {
+    case 132: return static_cast<char>(142);  // ä Ä
+    case 148: return static_cast<char>(153);  // ö Ö
+    case 129: return static_cast<char>(154);  // ü Ü
+    default: return UpperAscii(c);
+  }
+}
+
 // A bounded text of capacity N (1..255): storing a longer value keeps its first N
 // characters and drops the rest.
 template <std::size_t N>
