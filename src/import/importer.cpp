@@ -8,12 +8,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <numeric>
 #include <optional>
 #include <ostream>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "import/designation_choice.h"
 #include "import/kicad_text.h"
 #include "import/package_choice.h"
 #include "import/symbol_library.h"
@@ -34,14 +35,6 @@ namespace {
 
 // A record holds 151 designations beside its function line.
 constexpr std::size_t kDesignationsPerRecord = store::kNameLineCapacity - 1;
-
-// What a library's designation is compared by: the designation without the notes in
-// brackets the shipped libraries append ('7403(5,5V), '74LS14(S)).
-std::string HeldKey(std::string_view designation) {
-  designation = designation.substr(0, designation.find('('));
-  while (designation.ends_with(' ')) designation.remove_suffix(1);
-  return std::string(designation);
-}
 
 std::string Utf8(std::string_view cp437) { return text::Cp437ToUtf8(cp437); }
 
@@ -106,7 +99,24 @@ struct KnownProperties {
 struct Group {
   Pinout pinout;
   std::string functionLine;
-  std::vector<std::string> designations;
+  std::vector<std::string> designations;  // once they are chosen
+};
+
+// A symbol as the dry run lists it: skipped for a reason known when it was read, or the
+// claim whose designation the end of the run chooses.
+struct ListedSymbol {
+  std::string name;
+  std::optional<SkipReason> reason;
+  std::size_t claim = 0;
+};
+
+// What became of one symbol file; its line is written once the run's designations are
+// chosen.
+struct FileOutcome {
+  std::string name;
+  ImportCounts counts;
+  std::size_t claimsEnd = 0;  // its claims end here, and begin where the file before's end
+  std::vector<ListedSymbol> listed;  // in a dry run
 };
 
 class Importer {
@@ -131,6 +141,7 @@ class Importer {
         return result;
       }
     }
+    AddChosenRecords();
     result.counts = counts_;
     if (!options_.dryRun && counts_.records > 0 && !Save(result.error)) return result;
     Summarise();
@@ -159,12 +170,19 @@ class Importer {
         return false;
       }
       for (std::string& designation : designations) {
-        held_[HeldKey(designation)] |= kHeldAsKey;
+        held_[DesignationKey(designation)] |= kHeldAsKey;
         held_[std::move(designation)] |= HeldExactlyIn(library);
         librariesHolding_ |= HeldExactlyIn(library);
       }
     }
     return true;
+  }
+
+  // Why the designation cannot be stored: a library holds it, or typing it would not find
+  // it.
+  std::optional<SkipReason> NotStorableBecause(const std::string& designation) const {
+    if (Holds(DesignationKey(designation), kHeldAsKey)) return SkipReason::HeldByLibrary;
+    return UnreachableBecause(designation);
   }
 
   // Why typing the designation would not find it exactly in the library imported to,
@@ -188,9 +206,8 @@ class Importer {
     known_.clear();
     pinSets_.clear();
     properties_.clear();
-    groups_.clear();
     groupsOfFunction_.clear();
-    fileCounts_ = {};
+    files_.push_back({BaseName(path), {}, {}, {}});
     text_ = text;
     const auto fault = ReadSymbolLibrary(
         text, [&](Symbol& symbol) { TakeSymbol(symbol); },
@@ -203,10 +220,8 @@ class Importer {
       error = path + ":" + std::to_string(fault->line) + ": " + fault->message;
       return false;
     }
-    for (Group& group : groups_) AddRecords(group);
+    files_.back().claimsEnd = claims_.size();
     ++counts_.files;
-    out_ << BaseName(path) << ": " << fileCounts_.symbols << " symbols, " << fileCounts_.designations
-         << " added in " << fileCounts_.records << " records, " << fileCounts_.SkippedInAll() << " skipped\n";
     return true;
   }
 
@@ -244,16 +259,20 @@ class Importer {
     return set.pinouts.back().second;
   }
 
-  void Skip(const Symbol& symbol, SkipReason reason) {
+  void Count(ImportCounts& file, SkipReason reason) {
     ++counts_.skipped[static_cast<std::size_t>(reason)];
-    ++fileCounts_.skipped[static_cast<std::size_t>(reason)];
-    if (options_.dryRun) out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
+    ++file.skipped[static_cast<std::size_t>(reason)];
+  }
+
+  void Skip(const Symbol& symbol, SkipReason reason) {
+    Count(files_.back().counts, reason);
+    if (options_.dryRun) files_.back().listed.push_back({symbol.name, reason});
   }
 
   // Keeps the symbol for those derived from it and maps it to its record.
   void TakeSymbol(Symbol& symbol) {
     ++counts_.symbols;
-    ++fileCounts_.symbols;
+    ++files_.back().counts.symbols;
     KnownSymbol known;
     KnownProperties properties{std::move(symbol.footprint), std::move(symbol.footprintFilters),
                                std::move(symbol.description), std::move(symbol.datasheet)};
@@ -300,25 +319,56 @@ class Importer {
     if (!package.choice) return Skip(symbol, SkipReasonOf(package.fault));
     const PinoutResult& mapped = PinoutOf(pins, {*package.choice, !properties.footprint.empty()});
     if (!mapped.pinout) return Skip(symbol, mapped.reason);
-    const std::string& designation = *named.designation;
-    const std::string key = HeldKey(designation);
-    if (Holds(key, kHeldAsKey)) return Skip(symbol, SkipReason::HeldByLibrary);
-    if (const auto unreachable = UnreachableBecause(designation)) return Skip(symbol, *unreachable);
-    if (!imported_.insert(key).second) return Skip(symbol, SkipReason::ImportedTwice);
-
-    std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(properties.description)];
-    const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t group) {
-      return groups_[group].pinout == *mapped.pinout;
-    });
-    if (same != alike.end()) {
-      groups_[*same].designations.push_back(designation);
-      return;
-    }
-    alike.push_back(groups_.size());
-    groups_.push_back({*mapped.pinout, FunctionLineOf(properties.description), {designation}});
+    // Its designation is chosen when every symbol of the run that may claim it is known.
+    const std::size_t group = GroupOf(*mapped.pinout, properties.description);
+    std::optional<DesignationResult> packageForm;
+    if (HasPackageSuffix(symbol.name)) packageForm = PackageDesignationOf(symbol.name);
+    claims_.push_back({*named.designation, std::move(packageForm), &groups_[group].pinout});
+    groupOfClaim_.push_back(group);
+    if (options_.dryRun) files_.back().listed.push_back({symbol.name, std::nullopt, claims_.size() - 1});
   }
 
-  void AddRecords(Group& group) {
+  // The group of the file whose description and pins these are, made when there is none.
+  std::size_t GroupOf(const Pinout& pinout, std::string_view description) {
+    std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(description)];
+    const auto same = std::find_if(alike.begin(), alike.end(),
+                                   [&](std::size_t group) { return groups_[group].pinout == pinout; });
+    if (same != alike.end()) return *same;
+    alike.push_back(groups_.size());
+    groups_.push_back({pinout, FunctionLineOf(description), {}});
+    return groups_.size() - 1;
+  }
+
+  // Chooses every claim's designation, then adds each file's records and writes its line.
+  void AddChosenRecords() {
+    const std::vector<DesignationResult> chosen = ChooseDesignations(
+        claims_, [&](const std::string& designation) { return NotStorableBecause(designation); });
+    std::size_t claim = 0;
+    for (FileOutcome& file : files_) {
+      // Its records in the order their first designations were read.
+      std::vector<std::size_t> groups;
+      for (; claim < file.claimsEnd; ++claim) {
+        if (!chosen[claim].designation) {
+          Count(file.counts, chosen[claim].reason);
+          continue;
+        }
+        Group& group = groups_[groupOfClaim_[claim]];
+        if (group.designations.empty()) groups.push_back(groupOfClaim_[claim]);
+        group.designations.push_back(*chosen[claim].designation);
+      }
+      for (const ListedSymbol& symbol : file.listed) {
+        const SkipReason reason = symbol.reason.value_or(chosen[symbol.claim].reason);
+        if (symbol.reason || !chosen[symbol.claim].designation)
+          out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
+      }
+      for (const std::size_t group : groups) AddRecords(groups_[group], file.counts);
+      out_ << file.name << ": " << file.counts.symbols << " symbols, " << file.counts.designations
+           << " added in " << file.counts.records << " records, " << file.counts.SkippedInAll()
+           << " skipped\n";
+    }
+  }
+
+  void AddRecords(Group& group, ImportCounts& fileCounts) {
     // A search that meets a designation beginning with the one typed reads the rest of
     // that record unseen: a designation stands before those that begin with it.
     std::stable_sort(
@@ -342,9 +392,9 @@ class Importer {
       }
       store::WriteRecord(records_, record);
       ++counts_.records;
-      ++fileCounts_.records;
+      ++fileCounts.records;
       counts_.designations += static_cast<int>(count);
-      fileCounts_.designations += static_cast<int>(count);
+      fileCounts.designations += static_cast<int>(count);
       if (options_.dryRun) ListRecord(group, first, count);
     }
   }
@@ -419,19 +469,22 @@ class Importer {
   // designations in memory once.
   std::unordered_map<std::string, HeldBits> held_;
   HeldBits librariesHolding_ = 0;  // a bit for each library that holds any designation
-  std::unordered_set<std::string> imported_;
   std::unordered_map<std::string, KnownSymbol> known_;
   std::string_view text_;  // of the file being read
   std::vector<PinSet> pinSets_;
   std::unordered_map<std::string, bool> filterMayBeDrawn_;
-  std::vector<Group> groups_;
   std::vector<KnownProperties> properties_;
   std::unordered_map<std::string, std::vector<std::size_t>>
-      groupsOfFunction_;  // by the function text
+      groupsOfFunction_;  // the file's groups by the function text
+  // The run's groups, claims and files; a claim points at its group's pinout, which a deque
+  // keeps in place.
+  std::deque<Group> groups_;
+  std::vector<DesignationClaim> claims_;
+  std::vector<std::size_t> groupOfClaim_;
+  std::vector<FileOutcome> files_;
   std::string records_;
   std::vector<std::string> newDesignations_;
   ImportCounts counts_;
-  ImportCounts fileCounts_;
 };
 
 }  // namespace
