@@ -97,7 +97,7 @@ struct KnownProperties {
 // The symbols of one file that become one record: those whose descriptions, pins and
 // packages are the same, so that its function line is every designation's own.
 struct Group {
-  Pinout pinout;
+  const Pinout* pinout = nullptr;  // one of the run's, which are kept once each
   std::string functionLine;
   std::vector<std::string> designations;  // once they are chosen
 };
@@ -134,12 +134,9 @@ class Importer {
       return result;
     }
     if (!CollectHeldDesignations(result.error)) return result;
-    std::string buffer;
-    for (const std::string& file : options_.files) {
-      if (!ReadWholeFile(file, buffer, result.error) || !ImportFile(file, buffer, result.error)) {
-        result.error += "; nothing was imported";
-        return result;
-      }
+    if (!ImportFiles(result.error)) {
+      result.error += "; nothing was imported";
+      return result;
     }
     AddChosenRecords();
     result.counts = counts_;
@@ -200,6 +197,16 @@ class Importer {
         return SkipReason::FoundElsewhere;
     }
     return std::nullopt;
+  }
+
+  // Every file in turn through one buffer, which is given back before the records are
+  // written.
+  bool ImportFiles(std::string& error) {
+    std::string buffer;
+    for (const std::string& file : options_.files) {
+      if (!ReadWholeFile(file, buffer, error) || !ImportFile(file, buffer, error)) return false;
+    }
+    return true;
   }
 
   bool ImportFile(const std::string& path, std::string_view text, std::string& error) {
@@ -323,20 +330,33 @@ class Importer {
     const std::size_t group = GroupOf(*mapped.pinout, properties.description);
     std::optional<DesignationResult> packageForm;
     if (HasPackageSuffix(symbol.name)) packageForm = PackageDesignationOf(symbol.name);
-    claims_.push_back({*named.designation, std::move(packageForm), &groups_[group].pinout});
+    claims_.push_back({*named.designation, std::move(packageForm), groups_[group].pinout});
     groupOfClaim_.push_back(group);
     if (options_.dryRun) files_.back().listed.push_back({symbol.name, std::nullopt, claims_.size() - 1});
   }
 
   // The group of the file whose description and pins these are, made when there is none.
   std::size_t GroupOf(const Pinout& pinout, std::string_view description) {
+    const Pinout* kept = Kept(pinout);
     std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(description)];
     const auto same = std::find_if(alike.begin(), alike.end(),
-                                   [&](std::size_t group) { return groups_[group].pinout == pinout; });
+                                   [&](std::size_t group) { return groups_[group].pinout == kept; });
     if (same != alike.end()) return *same;
     alike.push_back(groups_.size());
-    groups_.push_back({pinout, FunctionLineOf(description), {}});
+    groups_.push_back({kept, FunctionLineOf(description), {}});
     return groups_.size() - 1;
+  }
+
+  // The run's one copy of a pinout: parts of many descriptions share their pins, and the
+  // run keeps every group's until its records are written.
+  const Pinout* Kept(const Pinout& pinout) {
+    std::size_t hash = std::hash<std::string>{}(pinout.package) ^ static_cast<std::size_t>(pinout.pinCount);
+    for (const std::string& label : pinout.labels) hash = hash * 31 + std::hash<std::string>{}(label);
+    std::vector<const Pinout*>& alike = pinoutsByHash_[hash];
+    const auto same = std::find_if(alike.begin(), alike.end(), [&](const Pinout* kept) { return *kept == pinout; });
+    if (same != alike.end()) return *same;
+    alike.push_back(&pinouts_.emplace_back(pinout));
+    return alike.back();
   }
 
   // Chooses every claim's designation, then adds each file's records and writes its line.
@@ -383,12 +403,12 @@ class Importer {
       }
       record.NameLineCount = static_cast<std::int16_t>(count + 1);
       record.FunctionLine = group.functionLine;
-      record.PartsPerPackage = static_cast<std::int16_t>(group.pinout.parts);
+      record.PartsPerPackage = static_cast<std::int16_t>(group.pinout->parts);
       record.PartsUnstated = false;
-      record.Package = group.pinout.package;
-      record.PinCount = static_cast<std::int16_t>(group.pinout.pinCount);
-      for (std::size_t pin = 0; pin < group.pinout.labels.size(); ++pin) {
-        record.PinLabels[static_cast<int>(pin) + 1] = group.pinout.labels[pin];
+      record.Package = group.pinout->package;
+      record.PinCount = static_cast<std::int16_t>(group.pinout->pinCount);
+      for (std::size_t pin = 0; pin < group.pinout->labels.size(); ++pin) {
+        record.PinLabels[static_cast<int>(pin) + 1] = group.pinout->labels[pin];
       }
       store::WriteRecord(records_, record);
       ++counts_.records;
@@ -402,8 +422,8 @@ class Importer {
   void ListRecord(const Group& group, std::size_t first, std::size_t count) {
     out_ << "  + ";
     for (std::size_t i = first; i < first + count; ++i) out_ << (i > first ? ", " : "") << Utf8(group.designations[i]);
-    out_ << ": " << group.pinout.package << ", " << group.pinout.pinCount << " pins";
-    if (group.pinout.parts > 1) out_ << ", " << group.pinout.parts << " parts";
+    out_ << ": " << group.pinout->package << ", " << group.pinout->pinCount << " pins";
+    if (group.pinout->parts > 1) out_ << ", " << group.pinout->parts << " parts";
     out_ << ", " << Utf8(group.functionLine) << "\n";
   }
 
@@ -476,9 +496,11 @@ class Importer {
   std::vector<KnownProperties> properties_;
   std::unordered_map<std::string, std::vector<std::size_t>>
       groupsOfFunction_;  // the file's groups by the function text
-  // The run's groups, claims and files; a claim points at its group's pinout, which a deque
-  // keeps in place.
-  std::deque<Group> groups_;
+  // The run's pinouts, groups, claims and files; groups and claims point at pinouts, which
+  // a deque keeps in place.
+  std::deque<Pinout> pinouts_;
+  std::unordered_map<std::size_t, std::vector<const Pinout*>> pinoutsByHash_;
+  std::vector<Group> groups_;
   std::vector<DesignationClaim> claims_;
   std::vector<std::size_t> groupOfClaim_;
   std::vector<FileOutcome> files_;
