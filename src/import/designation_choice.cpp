@@ -50,7 +50,8 @@ std::vector<DesignationResult> ChooseDesignations(std::span<const DesignationCla
   for (const auto& [key, members] : claimsOfForm) {
     const bool alike = AllAlike(claims, members);
     for (std::size_t k = alike ? 1 : 0; k < members.size(); ++k) {
-      chosen[members[k]] = {std::nullopt, alike ? SkipReason::ImportedTwice : SkipReason::NameShared};
+      chosen[members[k]] = {std::nullopt,
+                            alike ? SkipReason::ImportedTwice : SkipReason::NameShared};
     }
   }
   return chosen;

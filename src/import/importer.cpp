@@ -115,7 +115,7 @@ struct ListedSymbol {
 struct FileOutcome {
   std::string name;
   ImportCounts counts;
-  std::size_t claimsEnd = 0;  // its claims end here, and begin where the file before's end
+  std::size_t claimsEnd = 0;         // its claims end here, and begin where the file before's end
   std::vector<ListedSymbol> listed;  // in a dry run
 };
 
@@ -332,15 +332,17 @@ class Importer {
     if (HasPackageSuffix(symbol.name)) packageForm = PackageDesignationOf(symbol.name);
     claims_.push_back({*named.designation, std::move(packageForm), groups_[group].pinout});
     groupOfClaim_.push_back(group);
-    if (options_.dryRun) files_.back().listed.push_back({symbol.name, std::nullopt, claims_.size() - 1});
+    if (options_.dryRun)
+      files_.back().listed.push_back({symbol.name, std::nullopt, claims_.size() - 1});
   }
 
   // The group of the file whose description and pins these are, made when there is none.
   std::size_t GroupOf(const Pinout& pinout, std::string_view description) {
     const Pinout* kept = Kept(pinout);
     std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(description)];
-    const auto same = std::find_if(alike.begin(), alike.end(),
-                                   [&](std::size_t group) { return groups_[group].pinout == kept; });
+    const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t group) {
+      return groups_[group].pinout == kept;
+    });
     if (same != alike.end()) return *same;
     alike.push_back(groups_.size());
     groups_.push_back({kept, FunctionLineOf(description), {}});
@@ -350,10 +352,13 @@ class Importer {
   // The run's one copy of a pinout: parts of many descriptions share their pins, and the
   // run keeps every group's until its records are written.
   const Pinout* Kept(const Pinout& pinout) {
-    std::size_t hash = std::hash<std::string>{}(pinout.package) ^ static_cast<std::size_t>(pinout.pinCount);
-    for (const std::string& label : pinout.labels) hash = hash * 31 + std::hash<std::string>{}(label);
+    std::size_t hash =
+        std::hash<std::string>{}(pinout.package) ^ static_cast<std::size_t>(pinout.pinCount);
+    for (const std::string& label : pinout.labels)
+      hash = hash * 31 + std::hash<std::string>{}(label);
     std::vector<const Pinout*>& alike = pinoutsByHash_[hash];
-    const auto same = std::find_if(alike.begin(), alike.end(), [&](const Pinout* kept) { return *kept == pinout; });
+    const auto same = std::find_if(alike.begin(), alike.end(),
+                                   [&](const Pinout* kept) { return *kept == pinout; });
     if (same != alike.end()) return *same;
     alike.push_back(&pinouts_.emplace_back(pinout));
     return alike.back();

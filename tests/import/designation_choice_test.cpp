@@ -15,8 +15,11 @@ using import::SkipReason;
 // The pinouts of the claims: a regulator in three packages, its SO-8 pins in a DIP, and a
 // second TO-92 pinout equal to the first but held apart, so that claims are compared by
 // what they hold.
-const import::Pinout kSo8{"SOIC", 8, 1, {"POWER 'OUT'", "PASSIV 'GND'", "PASSIV 'GND'", "NC", "NC",
-                                         "PASSIV 'GND'", "POWER 'GND'", "POWER 'IN'"}};
+const import::Pinout kSo8{"SOIC",
+                          8,
+                          1,
+                          {"POWER 'OUT'", "PASSIV 'GND'", "PASSIV 'GND'", "NC", "NC",
+                           "PASSIV 'GND'", "POWER 'GND'", "POWER 'IN'"}};
 const import::Pinout kDip8{"DIL", 8, 1, kSo8.labels};
 const import::Pinout kSot89{"SOT-89", 3, 1, {"POWER 'OUT'", "POWER 'GND'", "POWER 'IN'"}};
 const import::Pinout kTo92{"TO-92", 3, 1, {"POWER 'VO'", "POWER 'GND'", "POWER 'VI'"}};
@@ -29,8 +32,12 @@ DesignationClaim Claim(const std::string& name, const import::Pinout& pinout) {
   return {*import::DesignationOf(name).designation, whole, &pinout};
 }
 
-DesignationResult Stored(const char* designation) { return {designation, {}}; }
-DesignationResult Skipped(SkipReason reason) { return {std::nullopt, reason}; }
+DesignationResult Stored(const char* designation) {
+  return {designation, {}};
+}
+DesignationResult Skipped(SkipReason reason) {
+  return {std::nullopt, reason};
+}
 
 struct Case {
   const char* what;
@@ -105,12 +112,12 @@ TEST(DesignationChoice, TheDesignationChosenIsTheOneChecked) {
                 {Claim("LM317_TO-220", kTo92), Claim("LM317_TO220", kTo92Again)},
                 {Skipped(SkipReason::HeldByLibrary), Skipped(SkipReason::HeldByLibrary)}},
                {"LM317"});
-  ExpectChosen({"several packages",
-                {Claim("LM317_TO-220", kTo92), Claim("LM317_SOT-223", kSot89),
-                 Claim("LM317", kSo8)},
-                {Stored("LM317_TO-220"), Skipped(SkipReason::HeldByLibrary),
-                 Skipped(SkipReason::HeldByLibrary)}},
-               {"LM317", "LM317_SOT-223"});
+  ExpectChosen(
+      {"several packages",
+       {Claim("LM317_TO-220", kTo92), Claim("LM317_SOT-223", kSot89), Claim("LM317", kSo8)},
+       {Stored("LM317_TO-220"), Skipped(SkipReason::HeldByLibrary),
+        Skipped(SkipReason::HeldByLibrary)}},
+      {"LM317", "LM317_SOT-223"});
 }
 
 TEST(DesignationChoice, TheKeyLeavesOutTheNotesInBrackets) {

@@ -361,7 +361,8 @@ TEST_F(ImporterTest, APartInSeveralPackagesIsStoredUnderEachPackageAndOfferedByI
   EXPECT_EQ(Skipped(result, SkipReason::ImportedTwice), 1);
 
   const ImportedForm forms[] = {
-      {"TREG5_SO8", "SOIC",
+      {"TREG5_SO8",
+       "SOIC",
        {"POWER 'OUT'", "PASSIV 'GND'", "PASSIV 'GND'", "NC", "NC", "PASSIV 'GND'", "POWER 'GND'",
         "POWER 'IN'"}},
       {"TREG5_SOT89", "SOT-89", {"POWER 'OUT'", "POWER 'GND'", "POWER 'IN'"}},
@@ -395,29 +396,32 @@ TEST_F(ImporterTest, APartInSeveralPackagesIsStoredUnderEachPackageAndOfferedByI
 TEST_F(ImporterTest, ADryRunListsThePackageNamesOnceEverySymbolOfTheRunIsKnown) {
   const auto result = Import({import_testing::kPackageFamilyFixture.string()}, "DEVNEU", true);
   ASSERT_TRUE(result.ok) << result.error;
-  EXPECT_EQ(output.str(),
-            "  - TAMP1_DIP: designation met before in this import\n"
-            "  + TREG5_SO8: SOIC, 8 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, SO-8'\n"
-            "  + TAMP1: DIL, 8 pins, 2 parts, 'DUAL OPERATIONAL AMPLIFIER, DIP-8'\n"
-            "  + TREG5_SOT89: SOT-89, 3 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, "
-            "SOT-89'\n"
-            "  + TREG5_TO92: TO-92, 3 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, "
-            "TO-92'\n"
-            "package_family.kicad_sym: 5 symbols, 4 added in 4 records, 1 skipped\n"
-            "Would add 4 records with 4 designations to DEVNEU.dat.\n"
-            "Skipped 1 of 5 symbols:\n"
-            "  1  designation met before in this import\n");
+  EXPECT_EQ(
+      output.str(),
+      "  - TAMP1_DIP: designation met before in this import\n"
+      "  + TREG5_SO8: SOIC, 8 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, SO-8'\n"
+      "  + TAMP1: DIL, 8 pins, 2 parts, 'DUAL OPERATIONAL AMPLIFIER, DIP-8'\n"
+      "  + TREG5_SOT89: SOT-89, 3 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, "
+      "SOT-89'\n"
+      "  + TREG5_TO92: TO-92, 3 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, "
+      "TO-92'\n"
+      "package_family.kicad_sym: 5 symbols, 4 added in 4 records, 1 skipped\n"
+      "Would add 4 records with 4 designations to DEVNEU.dat.\n"
+      "Skipped 1 of 5 symbols:\n"
+      "  1  designation met before in this import\n");
 }
 
 // The symbols of one part may come in different files: the first file's cannot take the
 // bare name before the second is read.
 TEST_F(ImporterTest, APartInPackagesOfDifferentFilesIsStoredUnderThePackageNames) {
-  dir.Write("a.kicad_sym", "(kicad_symbol_lib\n" + SymbolText("TX1_DIP8", kDip8, "", "Comparator") + ")\n");
-  dir.Write("b.kicad_sym", "(kicad_symbol_lib\n" +
-                               SymbolText("TX1_SOIC8", "Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "",
-                                          "Comparator") +
-                               ")\n");
-  const auto result = Import({(dir.path() / "a.kicad_sym").string(), (dir.path() / "b.kicad_sym").string()});
+  dir.Write("a.kicad_sym",
+            "(kicad_symbol_lib\n" + SymbolText("TX1_DIP8", kDip8, "", "Comparator") + ")\n");
+  dir.Write("b.kicad_sym",
+            "(kicad_symbol_lib\n" +
+                SymbolText("TX1_SOIC8", "Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", "Comparator") +
+                ")\n");
+  const auto result =
+      Import({(dir.path() / "a.kicad_sym").string(), (dir.path() / "b.kicad_sym").string()});
   ASSERT_TRUE(result.ok) << result.error;
   EXPECT_NE(output.str().find("a.kicad_sym: 1 symbols, 1 added in 1 records, 0 skipped\n"
                               "b.kicad_sym: 1 symbols, 1 added in 1 records, 0 skipped\n"),
@@ -434,7 +438,9 @@ TEST_F(ImporterTest, APartInPackagesOfDifferentFilesIsStoredUnderThePackageNames
 TEST_F(ImporterTest, ThePackageNamesFollowTheRulesOfEveryDesignation) {
   // DEVNEU holds the bare TY2, which holds back the bare-named symbol but not the package
   // names; of TZ1234567's, one is longer than the entry takes.
-  dir.Write("DEVNEU.dat", CrLf({"'TY2'", "'MY PART'", "$ 1", "%DIL", "\xF7" "8"}));
+  dir.Write("DEVNEU.dat", CrLf({"'TY2'", "'MY PART'", "$ 1", "%DIL",
+                                "\xF7"
+                                "8"}));
   constexpr std::string_view kSoic8 = "Package_SO:SOIC-8_3.9x4.9mm_P1.27mm";
   const auto result = ImportSymbols({
       SymbolText("TY2", kDip8, "", "Comparator"),
@@ -555,26 +561,27 @@ std::unordered_map<std::string, Claimants> ClaimantsOfDesignations(
         text,
         [&](import::Symbol& symbol) {
           if (const auto parent = known.find(symbol.extends); parent != known.end()) {
-            if (symbol.description.empty()) symbol.description = parent->second.description;
-            if (symbol.footprint.empty()) symbol.footprint = parent->second.footprint;
-            if (symbol.datasheet.empty()) symbol.datasheet = parent->second.datasheet;
-          }
-          const auto package = import::PackageOfFootprint(symbol.footprint, symbol.datasheet);
-          const Claimant claimant{import::FunctionLineOf(symbol.description),
-                                  package.choice ? std::string(package.choice->package) : ""};
-          const auto bare = import::DesignationOf(symbol.name);
-          const auto whole = import::PackageDesignationOf(symbol.name);
-          if (!import::HasPackageSuffix(symbol.name)) {
-            if (bare.designation) claimants[*bare.designation].named.push_back(claimant);
-          } else {
-            if (bare.designation) claimants[*bare.designation].stripped.push_back(claimant);
-            if (whole.designation) claimants[*whole.designation].named.push_back(claimant);
-          }
-          known.insert_or_assign(symbol.name, std::move(symbol));
-        },
-        [](const import::Symbol&) { return false; });
-  }
-  return claimants;
+      if (symbol.description.empty()) symbol.description = parent->second.description;
+      if (symbol.footprint.empty()) symbol.footprint = parent->second.footprint;
+      if (symbol.datasheet.empty()) symbol.datasheet = parent->second.datasheet;
+    }
+    const auto package = import::PackageOfFootprint(symbol.footprint, symbol.datasheet);
+    const Claimant claimant{import::FunctionLineOf(symbol.description),
+                            package.choice ? std::string(package.choice->package) : ""};
+    const auto bare = import::DesignationOf(symbol.name);
+    const auto whole = import::PackageDesignationOf(symbol.name);
+    if (!import::HasPackageSuffix(symbol.name)) {
+      if (bare.designation) claimants[*bare.designation].named.push_back(claimant);
+    } else {
+      if (bare.designation) claimants[*bare.designation].stripped.push_back(claimant);
+      if (whole.designation) claimants[*whole.designation].named.push_back(claimant);
+    }
+    known.insert_or_assign(symbol.name, std::move(symbol));
+  },
+        [](const import::Symbol&) {
+    return false; });
+}
+return claimants;
 }
 
 // The whole installed set imported beside the sample data book: every designation it
@@ -610,9 +617,9 @@ TEST_F(ImporterTest, EveryDesignationAddedBesideTheSampleBookIsFoundAsTypedWithI
     ASSERT_NE(own, claimants.end());
     std::vector<Claimant> any = own->second.named;
     any.insert(any.end(), own->second.stripped.begin(), own->second.stripped.end());
-    EXPECT_TRUE(std::any_of(any.begin(), any.end(),
-                            [&](const Claimant& c) { return c.functionLine == function; }))
-        << function;
+    EXPECT_TRUE(std::any_of(any.begin(), any.end(), [&](const Claimant& c) {
+      return c.functionLine == function;
+    })) << function;
     // The package of every symbol it stands for whose footprint names one: one package,
     // the record's. A bare designation claimed by symbols of two packages stands for none.
     std::set<std::string> packages;
