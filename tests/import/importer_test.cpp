@@ -554,13 +554,9 @@ struct Claimants {
 std::unordered_map<std::string, Claimants> ClaimantsOfDesignations(
     const std::vector<std::string>& files) {
   std::unordered_map<std::string, Claimants> claimants;
-  for (const std::string& file : files) {
-    std::unordered_map<std::string, import::Symbol> known;
-    const std::string text = import_testing::ReadBytes(file);
-    import::ReadSymbolLibrary(
-        text,
-        [&](import::Symbol& symbol) {
-          if (const auto parent = known.find(symbol.extends); parent != known.end()) {
+  std::unordered_map<std::string, import::Symbol> known;  // the file's, for those derived
+  const auto claim = [&](import::Symbol& symbol) {
+    if (const auto parent = known.find(symbol.extends); parent != known.end()) {
       if (symbol.description.empty()) symbol.description = parent->second.description;
       if (symbol.footprint.empty()) symbol.footprint = parent->second.footprint;
       if (symbol.datasheet.empty()) symbol.datasheet = parent->second.datasheet;
@@ -577,11 +573,13 @@ std::unordered_map<std::string, Claimants> ClaimantsOfDesignations(
       if (whole.designation) claimants[*whole.designation].named.push_back(claimant);
     }
     known.insert_or_assign(symbol.name, std::move(symbol));
-  },
-        [](const import::Symbol&) {
-    return false; });
-}
-return claimants;
+  };
+  const auto noPins = [](const import::Symbol&) { return false; };
+  for (const std::string& file : files) {
+    known.clear();
+    import::ReadSymbolLibrary(import_testing::ReadBytes(file), claim, noPins);
+  }
+  return claimants;
 }
 
 // The whole installed set imported beside the sample data book: every designation it
