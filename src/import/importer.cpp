@@ -381,15 +381,20 @@ class Importer {
         if (group.designations.empty()) groups.push_back(groupOfClaim_[claim]);
         group.designations.push_back(*chosen[claim].designation);
       }
-      for (const ListedSymbol& symbol : file.listed) {
-        const SkipReason reason = symbol.reason.value_or(chosen[symbol.claim].reason);
-        if (symbol.reason || !chosen[symbol.claim].designation)
-          out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
-      }
+      ListSkipped(file, chosen);
       for (const std::size_t group : groups) AddRecords(groups_[group], file.counts);
       out_ << file.name << ": " << file.counts.symbols << " symbols, " << file.counts.designations
            << " added in " << file.counts.records << " records, " << file.counts.SkippedInAll()
            << " skipped\n";
+    }
+  }
+
+  // The dry run's line for each symbol of the file that is skipped, in the file's order.
+  void ListSkipped(const FileOutcome& file, const std::vector<DesignationResult>& chosen) {
+    for (const ListedSymbol& symbol : file.listed) {
+      const SkipReason reason = symbol.reason.value_or(chosen[symbol.claim].reason);
+      if (symbol.reason || !chosen[symbol.claim].designation)
+        out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
     }
   }
 
