@@ -15,8 +15,8 @@
 namespace import {
 
 // What designations are compared by: the designation without the notes in brackets the
-// shipped libraries append ('7403(5,5V), '74LS14(S)).
-std::string DesignationKey(std::string_view designation);
+// shipped libraries append ('7403(5,5V), '74LS14(S)); a part of the text given.
+std::string_view DesignationKey(std::string_view designation);
 
 // A symbol of the run that maps to a record.
 struct DesignationClaim {

@@ -74,6 +74,12 @@ struct KnownSymbol {
   std::size_t properties = 0;  // index of its footprint, filters and description
 };
 
+// A symbol's pins labelled for a package: the run's one copy of them, or why they cannot be.
+struct LabelledPins {
+  const Pinout* pinout = nullptr;
+  SkipReason reason = SkipReason::NoDrawnPackage;
+};
+
 // The pins of a symbol that others may derive from. Those of a symbol no screen can
 // draw are read only when a derived symbol needs them.
 struct PinSet {
@@ -84,7 +90,7 @@ struct PinSet {
   // Numbered once; labelled once for each package the symbols of these pins come in
   // (most derived symbols share their parent's).
   std::optional<PinNumbering> numbering;
-  std::vector<std::pair<std::pair<PackageChoice, bool>, PinoutResult>> pinouts;
+  std::vector<std::pair<std::pair<PackageChoice, bool>, LabelledPins>> pinouts;
 };
 
 struct KnownProperties {
@@ -167,7 +173,7 @@ class Importer {
         return false;
       }
       for (std::string& designation : designations) {
-        held_[DesignationKey(designation)] |= kHeldAsKey;
+        held_[std::string(DesignationKey(designation))] |= kHeldAsKey;
         held_[std::move(designation)] |= HeldExactlyIn(library);
         librariesHolding_ |= HeldExactlyIn(library);
       }
@@ -178,7 +184,7 @@ class Importer {
   // Why the designation cannot be stored: a library holds it, or typing it would not find
   // it.
   std::optional<SkipReason> NotStorableBecause(const std::string& designation) const {
-    if (Holds(DesignationKey(designation), kHeldAsKey)) return SkipReason::HeldByLibrary;
+    if (Holds(std::string(DesignationKey(designation)), kHeldAsKey)) return SkipReason::HeldByLibrary;
     return UnreachableBecause(designation);
   }
 
@@ -257,12 +263,14 @@ class Importer {
   }
 
   // The pins labelled for a package (and whether the footprint chose it), once.
-  const PinoutResult& PinoutOf(PinSet& set, const std::pair<PackageChoice, bool>& package) {
+  LabelledPins PinoutOf(PinSet& set, const std::pair<PackageChoice, bool>& package) {
     const auto known = std::find_if(set.pinouts.begin(), set.pinouts.end(),
                                     [&](const auto& entry) { return entry.first == package; });
     if (known != set.pinouts.end()) return known->second;
-    set.pinouts.emplace_back(
-        package, PinoutFor(set.pins, set.numbering->highest, package.first, package.second));
+    const PinoutResult mapped =
+        PinoutFor(set.pins, set.numbering->highest, package.first, package.second);
+    set.pinouts.emplace_back(package, LabelledPins{mapped.pinout ? Kept(*mapped.pinout) : nullptr,
+                                                   mapped.reason});
     return set.pinouts.back().second;
   }
 
@@ -324,10 +332,10 @@ class Importer {
                          symbol.name, properties.datasheet},
                         pins.numbering->highest);
     if (!package.choice) return Skip(symbol, SkipReasonOf(package.fault));
-    const PinoutResult& mapped = PinoutOf(pins, {*package.choice, !properties.footprint.empty()});
-    if (!mapped.pinout) return Skip(symbol, mapped.reason);
+    const LabelledPins mapped = PinoutOf(pins, {*package.choice, !properties.footprint.empty()});
+    if (mapped.pinout == nullptr) return Skip(symbol, mapped.reason);
     // Its designation is chosen when every symbol of the run that may claim it is known.
-    const std::size_t group = GroupOf(*mapped.pinout, properties.description);
+    const std::size_t group = GroupOf(mapped.pinout, properties.description);
     std::optional<DesignationResult> packageForm;
     if (HasPackageSuffix(symbol.name)) packageForm = PackageDesignationOf(symbol.name);
     claims_.push_back({*named.designation, std::move(packageForm), groups_[group].pinout});
@@ -337,8 +345,7 @@ class Importer {
   }
 
   // The group of the file whose description and pins these are, made when there is none.
-  std::size_t GroupOf(const Pinout& pinout, std::string_view description) {
-    const Pinout* kept = Kept(pinout);
+  std::size_t GroupOf(const Pinout* kept, std::string_view description) {
     std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(description)];
     const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t group) {
       return groups_[group].pinout == kept;
