@@ -184,7 +184,8 @@ class Importer {
   // Why the designation cannot be stored: a library holds it, or typing it would not find
   // it.
   std::optional<SkipReason> NotStorableBecause(const std::string& designation) const {
-    if (Holds(std::string(DesignationKey(designation)), kHeldAsKey)) return SkipReason::HeldByLibrary;
+    if (Holds(std::string(DesignationKey(designation)), kHeldAsKey))
+      return SkipReason::HeldByLibrary;
     return UnreachableBecause(designation);
   }
 
@@ -269,8 +270,8 @@ class Importer {
     if (known != set.pinouts.end()) return known->second;
     const PinoutResult mapped =
         PinoutFor(set.pins, set.numbering->highest, package.first, package.second);
-    set.pinouts.emplace_back(package, LabelledPins{mapped.pinout ? Kept(*mapped.pinout) : nullptr,
-                                                   mapped.reason});
+    set.pinouts.emplace_back(
+        package, LabelledPins{mapped.pinout ? Kept(*mapped.pinout) : nullptr, mapped.reason});
     return set.pinouts.back().second;
   }
 
