@@ -10,6 +10,10 @@ user types it, and requires
             capitals (or the beginning of it, cut to the field), never another part's;
   package   the record's package is the one its own footprint names, agrees with every
             package its description names, and is one its footprint filters allow;
+  claimed   a designation stands for one package: the symbols it is the name of (or,
+            where no symbol has that very name, those it is the name of without a package
+            suffix, as L78L05 of L78L05_SO8 and L78L05_TO92) have no footprints of
+            different packages;
   pins      the record has the footprint's leads, and one pin more where the footprint has
             an exposed pad; a quad package's footprint has a square body;
   pinout    for a sample of the records of every package, the pinout page of --print
@@ -373,6 +377,11 @@ def footprint_pins(footprint, package):
     return leads + (1 if named.group(2) else 0), oblong
 
 
+def footprint_names(package):
+    """The pattern of the footprint names of a package."""
+    return FOOTPRINTS.get(package, r"([A-Z]+_)?(" + PACKAGE_WORDS[package] + r")([-_]|\d|$)")
+
+
 def package_fault(designation, package, props, pins):
     """Why the stored package is not the symbol's own, or None."""
     if package not in PACKAGE_WORDS:
@@ -381,8 +390,7 @@ def package_fault(designation, package, props, pins):
     if code and ORDERING_CODES[code.group(1)] != package:
         return "its name ends in the package code " + code.group(1)
     footprint = props.get("Footprint", "").split(":")[-1]
-    named = FOOTPRINTS.get(package, r"([A-Z]+_)?(" + PACKAGE_WORDS[package] + r")([-_]|\d|$)")
-    if footprint and not re.match(named, footprint.upper()):
+    if footprint and not re.match(footprint_names(package), footprint.upper()):
         return "its footprint is " + footprint
     host = re.sub(r"^[a-z]+://", "", props.get("Datasheet", "").lower()).split("/")[0]
     if package in MAKERS and not any(host == m or host.endswith("." + m) for m in MAKERS[package]):
@@ -395,6 +403,34 @@ def package_fault(designation, package, props, pins):
         probes = [p.replace("#", str(pins - 1 if "#-1EP" in p else pins)) for p in FILTER_PROBES.get(package, [])]
         if not any(fnmatch.fnmatch(probe.upper(), f.split(":")[-1].upper()) for f in filters for probe in probes):
             return "no footprint filter allows it"
+    return None
+
+
+def footprint_packages(props):
+    """The packages whose footprint names the symbol's footprint has (TO-39 is also a TO-3
+    by its name); none without a footprint."""
+    footprint = props.get("Footprint", "").split(":")[-1].upper()
+    return {p for p in PACKAGE_WORDS if footprint and re.match(footprint_names(p), footprint)}
+
+
+def claimants(designation, symbols):
+    """The symbols a designation stands for: those of that very name, or else those whose
+    names are the designation and a package suffix."""
+    named = symbols.get(designation, [])
+    if named:
+        return named
+    return [props for name, found in symbols.items() if name.startswith(designation + "_")
+            and ANY_PACKAGE.match(name[len(designation) + 1:].split("_")[0].strip(".-"))
+            for props in found]
+
+
+def claimed_fault(designation, symbols):
+    """Which two packages the symbols a designation stands for come in, or None."""
+    packages = [found for found in map(footprint_packages, claimants(designation, symbols)) if found]
+    for first in packages:
+        for other in packages:
+            if not first & other:
+                return f"{designation}: {'/'.join(sorted(first))} and {'/'.join(sorted(other))}"
     return None
 
 
@@ -487,7 +523,8 @@ def main():
             for name, props in own_properties(read_symbols(path)):
                 symbols.setdefault(name.upper(), []).append(props)
 
-        faults = {kind: [] for kind in ("origin", "function", "package", "pins", "found", "shown", "pinout")}
+        faults = {kind: [] for kind in ("origin", "function", "package", "claimed", "pins", "found", "shown",
+                                        "pinout")}
         records = designations = 0
         by_package = {}
         program = os.path.join(args.bin, "tervano")
@@ -518,6 +555,9 @@ def main():
                 package_faults = [package_fault(designation, package, p, pins) for p in own]
                 if all(package_faults):
                     faults["package"].append(f"{designation} in {package}: {package_faults[0]}")
+                claimed = claimed_fault(typed, symbols)
+                if claimed:
+                    faults["claimed"].append(claimed)
                 pin_faults = [pins_fault(package, p, pins) for p in own]
                 if all(pin_faults):
                     faults["pins"].append(f"{designation} in {package}: {pin_faults[0]}")
@@ -533,6 +573,7 @@ def main():
         titles = {"origin": "designations without a symbol of that name",
                   "function": "function lines that are not the designation's own description",
                   "package": "packages that are not the designation's own",
+                  "claimed": "designations that symbols of different packages claim",
                   "pins": "pin counts that are not the footprint's leads and exposed pad",
                   "found": "designations not found exactly by typing them",
                   "shown": "data sheets that show another function line than the record's",

@@ -8,12 +8,13 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <numeric>
 #include <optional>
 #include <ostream>
 #include <unordered_map>
-#include <unordered_set>
 
+#include "import/designation_choice.h"
 #include "import/kicad_text.h"
 #include "import/package_choice.h"
 #include "import/symbol_library.h"
@@ -34,14 +35,6 @@ namespace {
 
 // A record holds 151 designations beside its function line.
 constexpr std::size_t kDesignationsPerRecord = store::kNameLineCapacity - 1;
-
-// What a library's designation is compared by: the designation without the notes in
-// brackets the shipped libraries append ('7403(5,5V), '74LS14(S)).
-std::string HeldKey(std::string_view designation) {
-  designation = designation.substr(0, designation.find('('));
-  while (designation.ends_with(' ')) designation.remove_suffix(1);
-  return std::string(designation);
-}
 
 std::string Utf8(std::string_view cp437) { return text::Cp437ToUtf8(cp437); }
 
@@ -81,6 +74,12 @@ struct KnownSymbol {
   std::size_t properties = 0;  // index of its footprint, filters and description
 };
 
+// A symbol's pins labelled for a package: the run's one copy of them, or why they cannot be.
+struct LabelledPins {
+  const Pinout* pinout = nullptr;
+  SkipReason reason = SkipReason::NoDrawnPackage;
+};
+
 // The pins of a symbol that others may derive from. Those of a symbol no screen can
 // draw are read only when a derived symbol needs them.
 struct PinSet {
@@ -91,7 +90,7 @@ struct PinSet {
   // Numbered once; labelled once for each package the symbols of these pins come in
   // (most derived symbols share their parent's).
   std::optional<PinNumbering> numbering;
-  std::vector<std::pair<std::pair<PackageChoice, bool>, PinoutResult>> pinouts;
+  std::vector<std::pair<std::pair<PackageChoice, bool>, LabelledPins>> pinouts;
 };
 
 struct KnownProperties {
@@ -104,9 +103,26 @@ struct KnownProperties {
 // The symbols of one file that become one record: those whose descriptions, pins and
 // packages are the same, so that its function line is every designation's own.
 struct Group {
-  Pinout pinout;
+  const Pinout* pinout = nullptr;  // one of the run's, which are kept once each
   std::string functionLine;
-  std::vector<std::string> designations;
+  std::vector<std::string> designations;  // once they are chosen
+};
+
+// A symbol as the dry run lists it: skipped for a reason known when it was read, or the
+// claim whose designation the end of the run chooses.
+struct ListedSymbol {
+  std::string name;
+  std::optional<SkipReason> reason;
+  std::size_t claim = 0;
+};
+
+// What became of one symbol file; its line is written once the run's designations are
+// chosen.
+struct FileOutcome {
+  std::string name;
+  ImportCounts counts;
+  std::size_t claimsEnd = 0;         // its claims end here, and begin where the file before's end
+  std::vector<ListedSymbol> listed;  // in a dry run
 };
 
 class Importer {
@@ -124,13 +140,11 @@ class Importer {
       return result;
     }
     if (!CollectHeldDesignations(result.error)) return result;
-    std::string buffer;
-    for (const std::string& file : options_.files) {
-      if (!ReadWholeFile(file, buffer, result.error) || !ImportFile(file, buffer, result.error)) {
-        result.error += "; nothing was imported";
-        return result;
-      }
+    if (!ImportFiles(result.error)) {
+      result.error += "; nothing was imported";
+      return result;
     }
+    AddChosenRecords();
     result.counts = counts_;
     if (!options_.dryRun && counts_.records > 0 && !Save(result.error)) return result;
     Summarise();
@@ -159,12 +173,20 @@ class Importer {
         return false;
       }
       for (std::string& designation : designations) {
-        held_[HeldKey(designation)] |= kHeldAsKey;
+        held_[std::string(DesignationKey(designation))] |= kHeldAsKey;
         held_[std::move(designation)] |= HeldExactlyIn(library);
         librariesHolding_ |= HeldExactlyIn(library);
       }
     }
     return true;
+  }
+
+  // Why the designation cannot be stored: a library holds it, or typing it would not find
+  // it.
+  std::optional<SkipReason> NotStorableBecause(const std::string& designation) const {
+    if (Holds(std::string(DesignationKey(designation)), kHeldAsKey))
+      return SkipReason::HeldByLibrary;
+    return UnreachableBecause(designation);
   }
 
   // Why typing the designation would not find it exactly in the library imported to,
@@ -184,13 +206,22 @@ class Importer {
     return std::nullopt;
   }
 
+  // Every file in turn through one buffer, which is given back before the records are
+  // written.
+  bool ImportFiles(std::string& error) {
+    std::string buffer;
+    for (const std::string& file : options_.files) {
+      if (!ReadWholeFile(file, buffer, error) || !ImportFile(file, buffer, error)) return false;
+    }
+    return true;
+  }
+
   bool ImportFile(const std::string& path, std::string_view text, std::string& error) {
     known_.clear();
     pinSets_.clear();
     properties_.clear();
-    groups_.clear();
     groupsOfFunction_.clear();
-    fileCounts_ = {};
+    files_.push_back({BaseName(path), {}, {}, {}});
     text_ = text;
     const auto fault = ReadSymbolLibrary(
         text, [&](Symbol& symbol) { TakeSymbol(symbol); },
@@ -203,10 +234,8 @@ class Importer {
       error = path + ":" + std::to_string(fault->line) + ": " + fault->message;
       return false;
     }
-    for (Group& group : groups_) AddRecords(group);
+    files_.back().claimsEnd = claims_.size();
     ++counts_.files;
-    out_ << BaseName(path) << ": " << fileCounts_.symbols << " symbols, " << fileCounts_.designations
-         << " added in " << fileCounts_.records << " records, " << fileCounts_.SkippedInAll() << " skipped\n";
     return true;
   }
 
@@ -235,25 +264,31 @@ class Importer {
   }
 
   // The pins labelled for a package (and whether the footprint chose it), once.
-  const PinoutResult& PinoutOf(PinSet& set, const std::pair<PackageChoice, bool>& package) {
+  LabelledPins PinoutOf(PinSet& set, const std::pair<PackageChoice, bool>& package) {
     const auto known = std::find_if(set.pinouts.begin(), set.pinouts.end(),
                                     [&](const auto& entry) { return entry.first == package; });
     if (known != set.pinouts.end()) return known->second;
+    const PinoutResult mapped =
+        PinoutFor(set.pins, set.numbering->highest, package.first, package.second);
     set.pinouts.emplace_back(
-        package, PinoutFor(set.pins, set.numbering->highest, package.first, package.second));
+        package, LabelledPins{mapped.pinout ? Kept(*mapped.pinout) : nullptr, mapped.reason});
     return set.pinouts.back().second;
   }
 
-  void Skip(const Symbol& symbol, SkipReason reason) {
+  void Count(ImportCounts& file, SkipReason reason) {
     ++counts_.skipped[static_cast<std::size_t>(reason)];
-    ++fileCounts_.skipped[static_cast<std::size_t>(reason)];
-    if (options_.dryRun) out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
+    ++file.skipped[static_cast<std::size_t>(reason)];
+  }
+
+  void Skip(const Symbol& symbol, SkipReason reason) {
+    Count(files_.back().counts, reason);
+    if (options_.dryRun) files_.back().listed.push_back({symbol.name, reason});
   }
 
   // Keeps the symbol for those derived from it and maps it to its record.
   void TakeSymbol(Symbol& symbol) {
     ++counts_.symbols;
-    ++fileCounts_.symbols;
+    ++files_.back().counts.symbols;
     KnownSymbol known;
     KnownProperties properties{std::move(symbol.footprint), std::move(symbol.footprintFilters),
                                std::move(symbol.description), std::move(symbol.datasheet)};
@@ -298,27 +333,80 @@ class Importer {
                          symbol.name, properties.datasheet},
                         pins.numbering->highest);
     if (!package.choice) return Skip(symbol, SkipReasonOf(package.fault));
-    const PinoutResult& mapped = PinoutOf(pins, {*package.choice, !properties.footprint.empty()});
-    if (!mapped.pinout) return Skip(symbol, mapped.reason);
-    const std::string& designation = *named.designation;
-    const std::string key = HeldKey(designation);
-    if (Holds(key, kHeldAsKey)) return Skip(symbol, SkipReason::HeldByLibrary);
-    if (const auto unreachable = UnreachableBecause(designation)) return Skip(symbol, *unreachable);
-    if (!imported_.insert(key).second) return Skip(symbol, SkipReason::ImportedTwice);
-
-    std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(properties.description)];
-    const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t group) {
-      return groups_[group].pinout == *mapped.pinout;
-    });
-    if (same != alike.end()) {
-      groups_[*same].designations.push_back(designation);
-      return;
-    }
-    alike.push_back(groups_.size());
-    groups_.push_back({*mapped.pinout, FunctionLineOf(properties.description), {designation}});
+    const LabelledPins mapped = PinoutOf(pins, {*package.choice, !properties.footprint.empty()});
+    if (mapped.pinout == nullptr) return Skip(symbol, mapped.reason);
+    // Its designation is chosen when every symbol of the run that may claim it is known.
+    const std::size_t group = GroupOf(mapped.pinout, properties.description);
+    std::optional<DesignationResult> packageForm;
+    if (HasPackageSuffix(symbol.name)) packageForm = PackageDesignationOf(symbol.name);
+    claims_.push_back({*named.designation, std::move(packageForm), groups_[group].pinout});
+    groupOfClaim_.push_back(group);
+    if (options_.dryRun)
+      files_.back().listed.push_back({symbol.name, std::nullopt, claims_.size() - 1});
   }
 
-  void AddRecords(Group& group) {
+  // The group of the file whose description and pins these are, made when there is none.
+  std::size_t GroupOf(const Pinout* kept, std::string_view description) {
+    std::vector<std::size_t>& alike = groupsOfFunction_[FunctionTextOf(description)];
+    const auto same = std::find_if(alike.begin(), alike.end(), [&](std::size_t group) {
+      return groups_[group].pinout == kept;
+    });
+    if (same != alike.end()) return *same;
+    alike.push_back(groups_.size());
+    groups_.push_back({kept, FunctionLineOf(description), {}});
+    return groups_.size() - 1;
+  }
+
+  // The run's one copy of a pinout: parts of many descriptions share their pins, and the
+  // run keeps every group's until its records are written.
+  const Pinout* Kept(const Pinout& pinout) {
+    std::size_t hash =
+        std::hash<std::string>{}(pinout.package) ^ static_cast<std::size_t>(pinout.pinCount);
+    for (const std::string& label : pinout.labels)
+      hash = hash * 31 + std::hash<std::string>{}(label);
+    std::vector<const Pinout*>& alike = pinoutsByHash_[hash];
+    const auto same = std::find_if(alike.begin(), alike.end(),
+                                   [&](const Pinout* kept) { return *kept == pinout; });
+    if (same != alike.end()) return *same;
+    alike.push_back(&pinouts_.emplace_back(pinout));
+    return alike.back();
+  }
+
+  // Chooses every claim's designation, then adds each file's records and writes its line.
+  void AddChosenRecords() {
+    const std::vector<DesignationResult> chosen = ChooseDesignations(
+        claims_, [&](const std::string& designation) { return NotStorableBecause(designation); });
+    std::size_t claim = 0;
+    for (FileOutcome& file : files_) {
+      // Its records in the order their first designations were read.
+      std::vector<std::size_t> groups;
+      for (; claim < file.claimsEnd; ++claim) {
+        if (!chosen[claim].designation) {
+          Count(file.counts, chosen[claim].reason);
+          continue;
+        }
+        Group& group = groups_[groupOfClaim_[claim]];
+        if (group.designations.empty()) groups.push_back(groupOfClaim_[claim]);
+        group.designations.push_back(*chosen[claim].designation);
+      }
+      ListSkipped(file, chosen);
+      for (const std::size_t group : groups) AddRecords(groups_[group], file.counts);
+      out_ << file.name << ": " << file.counts.symbols << " symbols, " << file.counts.designations
+           << " added in " << file.counts.records << " records, " << file.counts.SkippedInAll()
+           << " skipped\n";
+    }
+  }
+
+  // The dry run's line for each symbol of the file that is skipped, in the file's order.
+  void ListSkipped(const FileOutcome& file, const std::vector<DesignationResult>& chosen) {
+    for (const ListedSymbol& symbol : file.listed) {
+      const SkipReason reason = symbol.reason.value_or(chosen[symbol.claim].reason);
+      if (symbol.reason || !chosen[symbol.claim].designation)
+        out_ << "  - " << symbol.name << ": " << SkipReasonText(reason) << "\n";
+    }
+  }
+
+  void AddRecords(Group& group, ImportCounts& fileCounts) {
     // A search that meets a designation beginning with the one typed reads the rest of
     // that record unseen: a designation stands before those that begin with it.
     std::stable_sort(
@@ -333,18 +421,18 @@ class Importer {
       }
       record.NameLineCount = static_cast<std::int16_t>(count + 1);
       record.FunctionLine = group.functionLine;
-      record.PartsPerPackage = static_cast<std::int16_t>(group.pinout.parts);
+      record.PartsPerPackage = static_cast<std::int16_t>(group.pinout->parts);
       record.PartsUnstated = false;
-      record.Package = group.pinout.package;
-      record.PinCount = static_cast<std::int16_t>(group.pinout.pinCount);
-      for (std::size_t pin = 0; pin < group.pinout.labels.size(); ++pin) {
-        record.PinLabels[static_cast<int>(pin) + 1] = group.pinout.labels[pin];
+      record.Package = group.pinout->package;
+      record.PinCount = static_cast<std::int16_t>(group.pinout->pinCount);
+      for (std::size_t pin = 0; pin < group.pinout->labels.size(); ++pin) {
+        record.PinLabels[static_cast<int>(pin) + 1] = group.pinout->labels[pin];
       }
       store::WriteRecord(records_, record);
       ++counts_.records;
-      ++fileCounts_.records;
+      ++fileCounts.records;
       counts_.designations += static_cast<int>(count);
-      fileCounts_.designations += static_cast<int>(count);
+      fileCounts.designations += static_cast<int>(count);
       if (options_.dryRun) ListRecord(group, first, count);
     }
   }
@@ -352,8 +440,8 @@ class Importer {
   void ListRecord(const Group& group, std::size_t first, std::size_t count) {
     out_ << "  + ";
     for (std::size_t i = first; i < first + count; ++i) out_ << (i > first ? ", " : "") << Utf8(group.designations[i]);
-    out_ << ": " << group.pinout.package << ", " << group.pinout.pinCount << " pins";
-    if (group.pinout.parts > 1) out_ << ", " << group.pinout.parts << " parts";
+    out_ << ": " << group.pinout->package << ", " << group.pinout->pinCount << " pins";
+    if (group.pinout->parts > 1) out_ << ", " << group.pinout->parts << " parts";
     out_ << ", " << Utf8(group.functionLine) << "\n";
   }
 
@@ -419,19 +507,24 @@ class Importer {
   // designations in memory once.
   std::unordered_map<std::string, HeldBits> held_;
   HeldBits librariesHolding_ = 0;  // a bit for each library that holds any designation
-  std::unordered_set<std::string> imported_;
   std::unordered_map<std::string, KnownSymbol> known_;
   std::string_view text_;  // of the file being read
   std::vector<PinSet> pinSets_;
   std::unordered_map<std::string, bool> filterMayBeDrawn_;
-  std::vector<Group> groups_;
   std::vector<KnownProperties> properties_;
   std::unordered_map<std::string, std::vector<std::size_t>>
-      groupsOfFunction_;  // by the function text
+      groupsOfFunction_;  // the file's groups by the function text
+  // The run's pinouts, groups, claims and files; groups and claims point at pinouts, which
+  // a deque keeps in place.
+  std::deque<Pinout> pinouts_;
+  std::unordered_map<std::size_t, std::vector<const Pinout*>> pinoutsByHash_;
+  std::vector<Group> groups_;
+  std::vector<DesignationClaim> claims_;
+  std::vector<std::size_t> groupOfClaim_;
+  std::vector<FileOutcome> files_;
   std::string records_;
   std::vector<std::string> newDesignations_;
   ImportCounts counts_;
-  ImportCounts fileCounts_;
 };
 
 }  // namespace

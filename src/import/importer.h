@@ -1,7 +1,8 @@
 #pragma once
 // An import run: KiCad symbol libraries read one after the other, their symbols turned
 // into records, and all records of the run added to a library of the current directory
-// in one save through its backup. A designation any library already holds is skipped.
+// in one save through its backup. A designation any library already holds is skipped; a
+// part the run has in several packages is stored under names that name them.
 #include <array>
 #include <iosfwd>
 #include <string>
@@ -32,9 +33,9 @@ struct ImportResult {
   ImportCounts counts;
 };
 
-// Runs the import in the current directory, writing a progress line per file (and, in a
-// dry run, a line per record and per skipped symbol) and the summary to `out`. On an
-// error in any input file nothing is written.
+// Runs the import in the current directory, writing a line per file once every file is
+// read (and, in a dry run, a line per record and per skipped symbol) and the summary to
+// `out`. On an error in any input file nothing is written.
 ImportResult RunImport(const ImportOptions& options, std::ostream& out);
 
 }  // namespace import

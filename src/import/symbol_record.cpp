@@ -40,6 +40,7 @@ constexpr std::array<std::string_view, kSkipReasonCount> kSkipReasonTexts = {
     "typed, it finds another library's part",
     "designation already in a library",
     "designation met before in this import",
+    "a name symbols of different packages or pins share in this import",
 };
 
 // The reason a package fault gives a skipped symbol.
@@ -400,21 +401,26 @@ std::string FunctionLineOf(std::string_view description) {
   return "'" + function + "'";
 }
 
-DesignationResult DesignationOf(std::string_view symbolName) {
-  if (const auto underscore = symbolName.find('_'); underscore != std::string_view::npos) {
-    const std::string suffix = text::UpperCp437(symbolName.substr(underscore + 1));
-    for (const std::string_view word : kPackageWords) {
-      if (!suffix.starts_with(word)) continue;
-      const char after = suffix.size() > word.size() ? suffix[word.size()] : '\0';
-      if (after < 'A' || after > 'Z') {
-        symbolName = symbolName.substr(0, underscore);
-        break;
-      }
-    }
+namespace {
+
+// The name without the package suffix a library adds: LM317_TO-220 is an LM317.
+std::string_view WithoutPackageSuffix(std::string_view symbolName) {
+  const auto underscore = symbolName.find('_');
+  if (underscore == std::string_view::npos) return symbolName;
+  const std::string suffix = text::UpperCp437(symbolName.substr(underscore + 1));
+  for (const std::string_view word : kPackageWords) {
+    if (!suffix.starts_with(word)) continue;
+    const char after = suffix.size() > word.size() ? suffix[word.size()] : '\0';
+    if (after < 'A' || after > 'Z') return symbolName.substr(0, underscore);
   }
+  return symbolName;
+}
+
+// The name as the type entry types it, or why it cannot be typed whole.
+DesignationResult TypedDesignation(std::string_view name) {
   // In capitals: the type entry takes no small letters, so a designation with one
   // (KiCad's "x" placeholders, LTC1100xN8) could never be found exactly.
-  std::string designation = text::UpperCp437(ToLibraryText(symbolName));
+  std::string designation = text::UpperCp437(ToLibraryText(name));
   // The entry drops blanks, a "?" matches any character, and code 127 is typed as a
   // backspace: a designation with one of them is never found as typed.
   const bool typeable = std::none_of(designation.begin(), designation.end(),
@@ -422,6 +428,20 @@ DesignationResult DesignationOf(std::string_view symbolName) {
   if (designation.empty() || !typeable) return {std::nullopt, SkipReason::NameUnusable};
   if (designation.size() > kDesignationWidth) return {std::nullopt, SkipReason::NameTooLong};
   return {designation, {}};
+}
+
+}  // namespace
+
+DesignationResult DesignationOf(std::string_view symbolName) {
+  return TypedDesignation(WithoutPackageSuffix(symbolName));
+}
+
+bool HasPackageSuffix(std::string_view symbolName) {
+  return WithoutPackageSuffix(symbolName).size() != symbolName.size();
+}
+
+DesignationResult PackageDesignationOf(std::string_view symbolName) {
+  return TypedDesignation(symbolName);
 }
 
 }  // namespace import

@@ -39,8 +39,9 @@ enum class SkipReason {
   FoundElsewhere,
   HeldByLibrary,
   ImportedTwice,
+  NameShared,
 };
-inline constexpr int kSkipReasonCount = 25;
+inline constexpr int kSkipReasonCount = 26;
 std::string_view SkipReasonText(SkipReason reason);
 // The reason a symbol whose package could not be chosen is skipped for.
 SkipReason SkipReasonOf(PackageFault fault);
@@ -103,5 +104,10 @@ struct DesignationResult {
 // Nothing when it could not be typed whole: empty, with a blank or a "?" (which the
 // search takes for any character), or longer than the type entry takes.
 DesignationResult DesignationOf(std::string_view symbolName);
+// Whether the name ends in a package suffix that DesignationOf leaves out.
+bool HasPackageSuffix(std::string_view symbolName);
+// The designation that names the package: the whole symbol name (L78L05_TO92), under the
+// same rules as DesignationOf. A part of one run in several packages is stored so.
+DesignationResult PackageDesignationOf(std::string_view symbolName);
 
 }  // namespace import

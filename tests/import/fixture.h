@@ -1,5 +1,5 @@
 #pragma once
-// The KiCad 6 symbol library written for these tests, and a reader of its text.
+// The KiCad 6 symbol libraries written for these tests, and a reader of their text.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +9,10 @@ namespace import_testing {
 
 inline const std::filesystem::path kFixture =
     std::filesystem::path(TERVANO_SOURCE_DIR) / "tests/import/fixtures/test_parts.kicad_sym";
+// A regulator in three packages of different pins, and an amplifier whose two symbols
+// agree on package and pins.
+inline const std::filesystem::path kPackageFamilyFixture =
+    std::filesystem::path(TERVANO_SOURCE_DIR) / "tests/import/fixtures/package_family.kicad_sym";
 inline const std::filesystem::path kInstalledSymbols = "/usr/share/kicad/symbols";
 
 inline std::string ReadBytes(const std::filesystem::path& path) {

@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "import/fixture.h"
+#include "import/package_choice.h"
 #include "import/symbol_library.h"
 #include "shell/type_search.h"
 #include "store/package_table.h"
@@ -44,6 +47,12 @@ std::string SymbolText(std::string_view name, std::string_view footprint, std::s
 
 constexpr std::string_view kDip8 = "Package_DIP:DIP-8_W7.62mm";
 
+struct ImportedForm {
+  const char* typed;
+  const char* package;
+  std::vector<std::string> labels;  // of pins 1, 2 ...
+};
+
 class ImporterTest : public ::testing::Test {
  protected:
   import::ImportResult Import(std::vector<std::string> files, std::string library = "DEVNEU", bool dryRun = false) {
@@ -72,12 +81,23 @@ class ImporterTest : public ::testing::Test {
   // The type search of the space bar for a designation, as typed, from library ANALOG;
   // a designation that only begins so is passed over, so the search ends at an exact one.
   const store::ComponentRecord& Search(std::string_view typed) {
-    store::ResetAtStart(session);
     console.Type(std::string(50, 'j'));
+    return RunSearch(ui, typed);
+  }
+  // The record the search offers for a designation typed that no record holds exactly,
+  // after the user has passed over `passedOver` others.
+  const store::ComponentRecord& Offered(std::string_view typed, int passedOver) {
+    testing_support::ScriptedConsole keys;
+    screen::Ui offering{keys};
+    keys.Type(std::string(static_cast<std::size_t>(passedOver), 'j') + "n");
+    return RunSearch(offering, typed);
+  }
+  const store::ComponentRecord& RunSearch(screen::Ui& searching, std::string_view typed) {
+    store::ResetAtStart(session);
     session.SearchText = "'";
     session.SearchText.Append(typed);
     session.Record.EntryText = typed;
-    shell::RunTypeSearch(ui, session);
+    shell::RunTypeSearch(searching, session);
     return session.Record;
   }
 
@@ -330,6 +350,118 @@ TEST_F(ImporterTest, DesignationsShareARecordOnlyWhereDescriptionsPinsAndPackage
   EXPECT_EQ(sip.Package, "SIP");
 }
 
+// A part in three packages of different pins: each under its whole name, which names its
+// package, and the bare name typed offers them all; the amplifier's second symbol is the
+// same part and is met before.
+TEST_F(ImporterTest, APartInSeveralPackagesIsStoredUnderEachPackageAndOfferedByItsBareName) {
+  const auto result = Import({import_testing::kPackageFamilyFixture.string()});
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(result.counts.records, 4);
+  EXPECT_EQ(result.counts.designations, 4);
+  EXPECT_EQ(Skipped(result, SkipReason::ImportedTwice), 1);
+
+  const ImportedForm forms[] = {
+      {"TREG5_SO8",
+       "SOIC",
+       {"POWER 'OUT'", "PASSIV 'GND'", "PASSIV 'GND'", "NC", "NC", "PASSIV 'GND'", "POWER 'GND'",
+        "POWER 'IN'"}},
+      {"TREG5_SOT89", "SOT-89", {"POWER 'OUT'", "POWER 'GND'", "POWER 'IN'"}},
+      {"TREG5_TO92", "TO-92", {"POWER 'VO'", "POWER 'GND'", "POWER 'VI'"}},
+  };
+  for (std::size_t i = 0; i < std::size(forms); ++i) {
+    const ImportedForm& form = forms[i];
+    SCOPED_TRACE(form.typed);
+    const store::ComponentRecord& offered = Offered("TREG5", static_cast<int>(i));
+    EXPECT_TRUE(session.Found);  // the user took the one offered
+    EXPECT_EQ(session.MatchedLine, "'" + std::string(form.typed) + "'");
+    EXPECT_EQ(offered.Package, form.package);
+    const store::ComponentRecord& record = Search(form.typed);
+    ASSERT_TRUE(session.Found);
+    EXPECT_EQ(session.MatchedLine, "'" + std::string(form.typed) + "'");
+    EXPECT_EQ(DesignationsOf(record), std::vector<std::string>{session.MatchedLine.str()});
+    EXPECT_EQ(record.Package, form.package);
+    EXPECT_EQ(LabelsOf(record), form.labels);
+  }
+  Search("TREG5");
+  EXPECT_FALSE(session.Found);  // no record of that very name
+
+  const store::ComponentRecord& amplifier = Search("TAMP1");
+  ASSERT_TRUE(session.Found);
+  EXPECT_EQ(DesignationsOf(amplifier), std::vector<std::string>{"'TAMP1'"});
+  EXPECT_EQ(amplifier.Package, "DIL");
+  EXPECT_EQ(amplifier.PartsPerPackage, 2);
+  EXPECT_EQ(dir.Read("DEVNEU.dat").find("TAMP1_"), std::string::npos);
+}
+
+TEST_F(ImporterTest, ADryRunListsThePackageNamesOnceEverySymbolOfTheRunIsKnown) {
+  const auto result = Import({import_testing::kPackageFamilyFixture.string()}, "DEVNEU", true);
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(
+      output.str(),
+      "  - TAMP1_DIP: designation met before in this import\n"
+      "  + TREG5_SO8: SOIC, 8 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, SO-8'\n"
+      "  + TAMP1: DIL, 8 pins, 2 parts, 'DUAL OPERATIONAL AMPLIFIER, DIP-8'\n"
+      "  + TREG5_SOT89: SOT-89, 3 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, "
+      "SOT-89'\n"
+      "  + TREG5_TO92: TO-92, 3 pins, 'POSITIVE 100MA 30V LINEAR REGULATOR, FIXED OUTPUT 5V, "
+      "TO-92'\n"
+      "package_family.kicad_sym: 5 symbols, 4 added in 4 records, 1 skipped\n"
+      "Would add 4 records with 4 designations to DEVNEU.dat.\n"
+      "Skipped 1 of 5 symbols:\n"
+      "  1  designation met before in this import\n");
+}
+
+// The symbols of one part may come in different files: the first file's cannot take the
+// bare name before the second is read.
+TEST_F(ImporterTest, APartInPackagesOfDifferentFilesIsStoredUnderThePackageNames) {
+  dir.Write("a.kicad_sym",
+            "(kicad_symbol_lib\n" + SymbolText("TX1_DIP8", kDip8, "", "Comparator") + ")\n");
+  dir.Write("b.kicad_sym",
+            "(kicad_symbol_lib\n" +
+                SymbolText("TX1_SOIC8", "Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", "Comparator") +
+                ")\n");
+  const auto result =
+      Import({(dir.path() / "a.kicad_sym").string(), (dir.path() / "b.kicad_sym").string()});
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_NE(output.str().find("a.kicad_sym: 1 symbols, 1 added in 1 records, 0 skipped\n"
+                              "b.kicad_sym: 1 symbols, 1 added in 1 records, 0 skipped\n"),
+            std::string::npos)
+      << output.str();
+  for (const auto& [typed, package] : {std::pair{"TX1_DIP8", "DIL"}, {"TX1_SOIC8", "SOIC"}}) {
+    EXPECT_EQ(Search(typed).Package, package) << typed;
+    EXPECT_EQ(session.MatchedLine, "'" + std::string(typed) + "'");
+  }
+  Search("TX1");
+  EXPECT_FALSE(session.Found);
+}
+
+TEST_F(ImporterTest, ThePackageNamesFollowTheRulesOfEveryDesignation) {
+  // DEVNEU holds the bare TY2, which holds back the bare-named symbol but not the package
+  // names; of TZ1234567's, one is longer than the entry takes.
+  dir.Write("DEVNEU.dat", CrLf({"'TY2'", "'MY PART'", "$ 1", "%DIL",
+                                "\xF7"
+                                "8"}));
+  constexpr std::string_view kSoic8 = "Package_SO:SOIC-8_3.9x4.9mm_P1.27mm";
+  const auto result = ImportSymbols({
+      SymbolText("TY2", kDip8, "", "Comparator"),
+      SymbolText("TY2_SOIC", kSoic8, "", "Comparator"),
+      SymbolText("TW3", kDip8, "", "Timer"),  // keeps its name beside its package name
+      SymbolText("TW3_SOIC8", kSoic8, "", "Timer"),
+      SymbolText("TZ1234567_DIP8", kDip8, "", "Counter"),
+      SymbolText("TZ1234567_SOIC8", kSoic8, "", "Counter"),
+  });
+  ASSERT_TRUE(result.ok) << result.error;
+  EXPECT_EQ(Skipped(result, SkipReason::HeldByLibrary), 1);
+  EXPECT_EQ(Skipped(result, SkipReason::NameTooLong), 1);
+  const std::pair<const char*, const char*> stored[] = {
+      {"TY2_SOIC", "SOIC"}, {"TW3", "DIL"}, {"TW3_SOIC8", "SOIC"}, {"TZ1234567_DIP8", "DIL"}};
+  for (const auto& [typed, package] : stored) {
+    EXPECT_EQ(Search(typed).Package, package) << typed;
+    EXPECT_EQ(session.MatchedLine, "'" + std::string(typed) + "'");
+  }
+  EXPECT_EQ(Search("TY2").FunctionLine, " MY PART ");  // the library's own, untouched
+}
+
 TEST_F(ImporterTest, APackageTheDescriptionContradictsIsNeverTaken) {
   constexpr std::string_view kFilters =
       "SOIC*3.9x8.7mm*P1.27mm* DIP*W7.62mm* TSSOP*4.4x5mm*P0.65mm*";
@@ -403,29 +535,51 @@ std::vector<std::string> InstalledSymbolLibraries() {
   return files;
 }
 
-// The function lines each designation of the symbol libraries may have: its own
-// description's (a derived symbol without one shows its parent's, as KiCad shows it).
-std::unordered_map<std::string, std::vector<std::string>> OwnFunctionLines(
+// What a symbol says of the designations it may be stored under: its function line and
+// its footprint's package (empty where it names no drawn footprint).
+struct Claimant {
+  std::string functionLine;
+  std::string package;
+};
+// The symbols that claim a designation: those whose whole name it is, and those it is the
+// name of without their package suffix. It stands for the first where there are any.
+struct Claimants {
+  std::vector<Claimant> named;
+  std::vector<Claimant> stripped;
+  const std::vector<Claimant>& StandsFor() const { return named.empty() ? stripped : named; }
+};
+
+// The claimants of every designation the symbol libraries may give (a derived symbol
+// takes what it leaves empty from its parent, as KiCad shows it).
+std::unordered_map<std::string, Claimants> ClaimantsOfDesignations(
     const std::vector<std::string>& files) {
-  std::unordered_map<std::string, std::vector<std::string>> functions;
-  for (const std::string& file : files) {
-    std::unordered_map<std::string, std::string> descriptions;
-    const std::string text = import_testing::ReadBytes(file);
-    import::ReadSymbolLibrary(
-        text,
-        [&](import::Symbol& symbol) {
-          std::string description = symbol.description;
-    if (description.empty() && descriptions.contains(symbol.extends))
-      description = descriptions[symbol.extends];
-    descriptions[symbol.name] = description;
-    if (const auto named = import::DesignationOf(symbol.name); named.designation) {
-      functions[*named.designation].push_back(import::FunctionLineOf(description));
+  std::unordered_map<std::string, Claimants> claimants;
+  std::unordered_map<std::string, import::Symbol> known;  // the file's, for those derived
+  const auto claim = [&](import::Symbol& symbol) {
+    if (const auto parent = known.find(symbol.extends); parent != known.end()) {
+      if (symbol.description.empty()) symbol.description = parent->second.description;
+      if (symbol.footprint.empty()) symbol.footprint = parent->second.footprint;
+      if (symbol.datasheet.empty()) symbol.datasheet = parent->second.datasheet;
     }
-  },
-        [](const import::Symbol&) {
-    return false; });
-}
-return functions;
+    const auto package = import::PackageOfFootprint(symbol.footprint, symbol.datasheet);
+    const Claimant claimant{import::FunctionLineOf(symbol.description),
+                            package.choice ? std::string(package.choice->package) : ""};
+    const auto bare = import::DesignationOf(symbol.name);
+    const auto whole = import::PackageDesignationOf(symbol.name);
+    if (!import::HasPackageSuffix(symbol.name)) {
+      if (bare.designation) claimants[*bare.designation].named.push_back(claimant);
+    } else {
+      if (bare.designation) claimants[*bare.designation].stripped.push_back(claimant);
+      if (whole.designation) claimants[*whole.designation].named.push_back(claimant);
+    }
+    known.insert_or_assign(symbol.name, std::move(symbol));
+  };
+  const auto noPins = [](const import::Symbol&) { return false; };
+  for (const std::string& file : files) {
+    known.clear();
+    import::ReadSymbolLibrary(import_testing::ReadBytes(file), claim, noPins);
+  }
+  return claimants;
 }
 
 // The whole installed set imported beside the sample data book: every designation it
@@ -447,7 +601,7 @@ TEST_F(ImporterTest, EveryDesignationAddedBesideTheSampleBookIsFoundAsTypedWithI
   ASSERT_TRUE(store::CollectDesignations("DEVNEU.dat", all));
   ASSERT_EQ(all.size(), held.size() + static_cast<std::size_t>(result.counts.designations));
 
-  const auto functions = OwnFunctionLines(files);
+  const auto claimants = ClaimantsOfDesignations(files);
   for (std::size_t i = held.size(); i < all.size(); ++i) {
     const std::string& designation = all[i];
     SCOPED_TRACE(designation);
@@ -457,10 +611,23 @@ TEST_F(ImporterTest, EveryDesignationAddedBesideTheSampleBookIsFoundAsTypedWithI
     EXPECT_EQ(session.MatchedLine, "'" + designation + "'");
     std::string function = record.FunctionLine.str();  // the data sheet blanked its quotes
     function.front() = function.back() = '\'';
-    const auto own = functions.find(designation);
-    ASSERT_NE(own, functions.end());
-    EXPECT_NE(std::find(own->second.begin(), own->second.end(), function), own->second.end())
-        << function;
+    const auto own = claimants.find(designation);
+    ASSERT_NE(own, claimants.end());
+    std::vector<Claimant> any = own->second.named;
+    any.insert(any.end(), own->second.stripped.begin(), own->second.stripped.end());
+    EXPECT_TRUE(std::any_of(any.begin(), any.end(), [&](const Claimant& c) {
+      return c.functionLine == function;
+    })) << function;
+    // The package of every symbol it stands for whose footprint names one: one package,
+    // the record's. A bare designation claimed by symbols of two packages stands for none.
+    std::set<std::string> packages;
+    for (const Claimant& claimant : own->second.StandsFor()) {
+      if (!claimant.package.empty()) packages.insert(claimant.package);
+    }
+    EXPECT_LE(packages.size(), 1u) << "claimed in " << packages.size() << " packages";
+    if (packages.size() == 1) {
+      EXPECT_EQ(record.Package.str(), *packages.begin());
+    }
     const store::PackageEntry* drawn = store::FindPackage(record.Package.view());
     ASSERT_NE(drawn, nullptr) << record.Package.str();
     EXPECT_TRUE(store::PinCountFits(*drawn, record.PinCount))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,34 @@ TEST(SymbolRecord, DesignationsLoseThePackageSuffixTheLibraryAdds) {
   };
   for (const auto& [name, expected] : cases)
     EXPECT_EQ(import::DesignationOf(name).designation, expected) << name;
+}
+
+// The designation that names the package is the whole name, under the same rules.
+TEST(SymbolRecord, ThePackageDesignationIsTheWholeNameInCapitals) {
+  struct Case {
+    const char* name;
+    bool suffix;
+    std::optional<std::string> designation;
+    SkipReason reason;
+  };
+  const Case cases[] = {
+      {"L78L05_TO92", true, "L78L05_TO92", {}},
+      {"LM317L_SOT-89", true, "LM317L_SOT-89", {}},
+      {"uc3842_soic14", true, "UC3842_SOIC14", {}},
+      {"LT1129-3.3_SO8", true, "LT1129-3.3_SO8", {}},  // 14 characters
+      {"LT1129-3.3_SOT223", true, std::nullopt, SkipReason::NameTooLong},
+      {"A B_DIP8", true, std::nullopt, SkipReason::NameUnusable},
+      {"74LS00", false, "74LS00", {}},
+      {"A_TOOL", false, "A_TOOL", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(import::HasPackageSuffix(c.name), c.suffix) << c.name;
+    const auto result = import::PackageDesignationOf(c.name);
+    EXPECT_EQ(result.designation, c.designation) << c.name;
+    if (!c.designation) {
+      EXPECT_EQ(result.reason, c.reason) << c.name;
+    }
+  }
 }
 
 TEST(SymbolRecord, ADesignationThatCannotBeTypedWholeIsRefusedWithItsReason) {
