@@ -16,8 +16,8 @@
 #include "screen/message_boxes.h"
 #include "screen/patterned_screen.h"
 #include "shell/pinout_command.h"
-#include "store/library_file.h"
-#include "store/session.h"
+#include "store/component_record.h"
+#include "support/sample_records.h"
 
 namespace {
 
@@ -653,56 +653,43 @@ TEST(DipPinoutEditorTest, F8InAFieldShowsTheHelpScreensUntilEsc) {
 // labels as they were.
 TEST(DipPinoutTest, EveryDualInLinePartOfTheSampleDataBook) {
   int parts = 0;
-  for (std::string_view library :
-       {"ANALOG", "SEMI", "DEVNEU", "CMOS", "INTEL", "ZILOG", "ROCKWELL", "MOTOROLA", "TTL"}) {
-    const std::string path =
-        std::string(TERVANO_SOURCE_DIR) + "/data/" + store::LibraryFileName(library);
-    store::LineReader file(path);
-    ASSERT_TRUE(file.IsOpen()) << path;
-    while (file.ReadLine()) {
-      if (file.CurrentKind() != store::LineKind::Apostrophe) continue;
-      PinoutFixture f;
-      store::ResetForLibrarySearch(f.record);
-      f.record.NameLineCount = 1;
-      f.record.NameLines[1] = file.Current();
-      const std::string line(file.Current());
-      store::ResetPinLabelsForMatch(f.record);
-      store::ReadRecordRest(file, f.record);
-      const shell::PinoutDrawings drawings = shell::ChoosePinoutDrawings(f.record.Package);
-      if (std::find(drawings.begin(), drawings.end(), shell::PinoutDrawing::DualInLine) ==
-          drawings.end()) {
-        continue;
-      }
-      ++parts;
-      const std::string what = text::Cp437ToUtf8(line);
-      const store::ComponentRecord read = f.record;
-      std::set<int> pinsShown;
-      const std::vector<Screen> screens = ShowPages(f, 2, line);
-      for (const Screen& s : screens) {
-        if (CellsOf(s, 2, 1, 80).find("Pinout") == std::string::npos) break;
-        for (int row = 3; row <= 24; ++row) {
-          const std::string pinRow = s.RowCp437(row).substr(33, 19);
-          if (pinRow.substr(2, 1) != "╣"_cp.view()) continue;
-          pinsShown.insert(std::stoi(pinRow.substr(3, 2)));
-          if (pinRow.substr(14, 2) != "  ") pinsShown.insert(std::stoi(pinRow.substr(14, 2)));
-        }
-      }
-      EXPECT_EQ(static_cast<int>(pinsShown.size()), f.record.PinCount) << what;
-      if (!pinsShown.empty()) {
-        EXPECT_EQ(*pinsShown.begin(), 1) << what;
-        EXPECT_EQ(*pinsShown.rbegin(), f.record.PinCount) << what;
-      }
-      PinoutFixture editing;
-      editing.record = read;
-      for (int k = 0; k < 2 * read.PinCount; ++k) editing.console.Key(key::kEnter);
-      pinout::ShowDipPinout(editing.ui, editing.record, line, true, false);
-      for (int pin = 1; pin <= store::kPinLabelCapacity; ++pin) {
-        EXPECT_EQ(editing.record.PinLabels[pin], read.PinLabels[pin]) << what << " pin " << pin;
-      }
-      EXPECT_EQ(editing.ui.Windows.count, 0) << what;
-      EXPECT_EQ(f.ui.Windows.count, 0) << what;
+  testing_support::ForEachSampleRecord([&](std::string_view, const store::ComponentRecord& read) {
+    const shell::PinoutDrawings drawings = shell::ChoosePinoutDrawings(read.Package);
+    if (std::find(drawings.begin(), drawings.end(), shell::PinoutDrawing::DualInLine) ==
+        drawings.end()) {
+      return;
     }
-  }
+    ++parts;
+    const std::string line(read.NameLines[1].view());
+    const std::string what = text::Cp437ToUtf8(line);
+    PinoutFixture f;
+    f.record = read;
+    std::set<int> pinsShown;
+    const std::vector<Screen> screens = ShowPages(f, 2, line);
+    for (const Screen& s : screens) {
+      if (CellsOf(s, 2, 1, 80).find("Pinout") == std::string::npos) break;
+      for (int row = 3; row <= 24; ++row) {
+        const std::string pinRow = s.RowCp437(row).substr(33, 19);
+        if (pinRow.substr(2, 1) != "╣"_cp.view()) continue;
+        pinsShown.insert(std::stoi(pinRow.substr(3, 2)));
+        if (pinRow.substr(14, 2) != "  ") pinsShown.insert(std::stoi(pinRow.substr(14, 2)));
+      }
+    }
+    EXPECT_EQ(static_cast<int>(pinsShown.size()), read.PinCount) << what;
+    if (!pinsShown.empty()) {
+      EXPECT_EQ(*pinsShown.begin(), 1) << what;
+      EXPECT_EQ(*pinsShown.rbegin(), read.PinCount) << what;
+    }
+    PinoutFixture editing;
+    editing.record = read;
+    for (int k = 0; k < 2 * read.PinCount; ++k) editing.console.Key(key::kEnter);
+    pinout::ShowDipPinout(editing.ui, editing.record, line, true, false);
+    for (int pin = 1; pin <= store::kPinLabelCapacity; ++pin) {
+      EXPECT_EQ(editing.record.PinLabels[pin], read.PinLabels[pin]) << what << " pin " << pin;
+    }
+    EXPECT_EQ(editing.ui.Windows.count, 0) << what;
+    EXPECT_EQ(f.ui.Windows.count, 0) << what;
+  });
   EXPECT_GT(parts, 100) << "the sample book holds far more dual-in-line parts";
 }
 

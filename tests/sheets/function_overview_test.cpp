@@ -13,7 +13,8 @@
 #include "screen/map_function_key.h"
 #include "sheet_fixture.h"
 #include "sheets/function_category.h"
-#include "store/library_file.h"
+#include "store/session.h"
+#include "support/sample_records.h"
 
 namespace {
 
@@ -415,38 +416,29 @@ TEST(ShowFunctionOverview, HostileLabelsStayInsideTheWindow) {
 // table (for gates) stands where the layout puts it, and nothing leaves the window.
 TEST(ShowFunctionOverview, EveryLogicPartOfTheSampleDataBook) {
   int shown = 0;
-  for (const char* library :
-       {"TTL", "CMOS", "ANALOG", "SEMI", "INTEL", "ZILOG", "ROCKWELL", "MOTOROLA"}) {
-    store::LineReader file(std::string(TERVANO_SOURCE_DIR) + "/data/" + library + ".dat");
-    ASSERT_TRUE(file.IsOpen()) << library;
-    while (file.ReadLine()) {
-      if (file.CurrentKind() != store::LineKind::Apostrophe) continue;
-      OverviewRun run;
-      store::Session& session = run.f.session;
-      session.MatchedLine = file.Current();
-      store::ResetForLibrarySearch(session.Record);
-      session.Record.NameLineCount = 1;
-      session.Record.NameLines[1] = file.Current();
-      store::ResetPinLabelsForMatch(session.Record);
-      store::ReadRecordRest(file, session.Record);
-      const int category = sheets::FunctionCategoryOf(session.Record);
-      if (category == 0) continue;
-      SCOPED_TRACE(std::string(library) + " " + std::string(session.MatchedLine.view()));
-      ++shown;
-      run.Run(category);
-      run.ExpectFrameIntact();
-      const int inputs = sheets::FindPartPins(session.Record, category, 1).InputCount;
-      EXPECT_GE(inputs, 1);
-      EXPECT_NE(run.shown.RowText(4).find("PART1"), std::string::npos);
-      if (category == 20 || inputs > 13) continue;
-      // The table's heading: below the symbols for up to three inputs, beside them for more.
-      const int column = inputs <= 3 ? 53 : 36;
-      const int headingRow = (inputs <= 3 ? 15 : 5) + (inputs <= 2 ? 3 : 0);
-      const std::string heading = run.shown.RowCp437(headingRow);
-      EXPECT_NE(heading.find("Out", static_cast<std::size_t>(column - 1)), std::string::npos)
-          << inputs << " inputs: " << run.Row(headingRow);
-    }
-  }
+  testing_support::ForEachSampleRecord(
+      [&](std::string_view library, const store::ComponentRecord& record) {
+        const int category = sheets::FunctionCategoryOf(record);
+        if (category == 0) return;
+        SCOPED_TRACE(std::string(library) + " " + std::string(record.NameLines[1].view()));
+        ++shown;
+        OverviewRun run;
+        store::Session& session = run.f.session;
+        session.MatchedLine = record.NameLines[1];
+        session.Record = record;
+        run.Run(category);
+        run.ExpectFrameIntact();
+        const int inputs = sheets::FindPartPins(session.Record, category, 1).InputCount;
+        EXPECT_GE(inputs, 1);
+        EXPECT_NE(run.shown.RowText(4).find("PART1"), std::string::npos);
+        if (category == 20 || inputs > 13) return;
+        // The table's heading: below the symbols for up to three inputs, beside them for more.
+        const int column = inputs <= 3 ? 53 : 36;
+        const int headingRow = (inputs <= 3 ? 15 : 5) + (inputs <= 2 ? 3 : 0);
+        const std::string heading = run.shown.RowCp437(headingRow);
+        EXPECT_NE(heading.find("Out", static_cast<std::size_t>(column - 1)), std::string::npos)
+            << inputs << " inputs: " << run.Row(headingRow);
+      });
   EXPECT_GT(shown, 40);
 }
 

@@ -11,8 +11,9 @@
 #include "program_run.h"
 #include "screen/kit.h"
 #include "sheets/sheet_fixture.h"
-#include "store/library_file.h"
+#include "store/component_record.h"
 #include "store/package_table.h"
+#include "support/sample_records.h"
 #include "support/scripted_console.h"
 #include "text/text.h"
 
@@ -102,40 +103,29 @@ constexpr ShippedPackage kShippedPackages[] = {
 // keeps the screen it has always had, a package added since is known by its whole name
 // with a pin count its drawing shows, and no transistor package gets an empty window.
 TEST(ChoosePinoutDrawingsTest, EveryShippedRecordKeepsItsDrawing) {
-  int records = 0;
-  for (std::string_view library : {"ANALOG", "SEMI", "DEVNEU", "DEVNEU1", "CMOS", "INTEL", "ZILOG",
-                                   "ROCKWELL", "MOTOROLA", "TTL"}) {
-    const std::string path =
-        std::string(TERVANO_SOURCE_DIR) + "/data/" + store::LibraryFileName(library);
-    store::LineReader file(path);
-    ASSERT_TRUE(file.IsOpen()) << path;
-    while (file.ReadLine()) {
-      if (file.CurrentKind() != store::LineKind::Apostrophe) continue;
-      store::ComponentRecord record;
-      store::ReadRecordRest(file, record);
-      ++records;
-      const std::string package(record.Package.view());
-      const auto shipped =
-          std::find_if(std::begin(kShippedPackages), std::end(kShippedPackages),
-                       [&](const ShippedPackage& p) { return package == p.package; });
-      const store::PackageEntry* entry = store::FindPackage(package);
-      ASSERT_NE(entry, nullptr) << package << " in " << library;
-      const shell::PinoutDrawings chosen = shell::ChoosePinoutDrawings(package);
-      ASSERT_EQ(chosen.count, 1) << package;
-      if (shipped == std::end(kShippedPackages)) {
-        EXPECT_EQ(entry->match, store::NameMatch::Whole) << package << " in " << library;
-        EXPECT_TRUE(store::PinCountFits(*entry, record.PinCount))
-            << package << " with " << record.PinCount << " pins in " << library;
-      } else {
-        EXPECT_EQ(chosen.drawing, shipped->drawing) << package;
-        EXPECT_EQ(entry->match, store::NameMatch::Prefix) << package;
-      }
-      if (chosen.drawing == PinoutDrawing::Transistor) {
-        EXPECT_NE(pinout::FindTransistorDrawing(package, record.PinCount), nullptr)
-            << package << " with " << record.PinCount << " pins in " << library;
-      }
-    }
-  }
+  const int records = testing_support::ForEachSampleRecord(
+      [](std::string_view library, const store::ComponentRecord& record) {
+        const std::string package(record.Package.view());
+        const auto shipped =
+            std::find_if(std::begin(kShippedPackages), std::end(kShippedPackages),
+                         [&](const ShippedPackage& p) { return package == p.package; });
+        const store::PackageEntry* entry = store::FindPackage(package);
+        ASSERT_NE(entry, nullptr) << package << " in " << library;
+        const shell::PinoutDrawings chosen = shell::ChoosePinoutDrawings(package);
+        ASSERT_EQ(chosen.count, 1) << package;
+        if (shipped == std::end(kShippedPackages)) {
+          EXPECT_EQ(entry->match, store::NameMatch::Whole) << package << " in " << library;
+          EXPECT_TRUE(store::PinCountFits(*entry, record.PinCount))
+              << package << " with " << record.PinCount << " pins in " << library;
+        } else {
+          EXPECT_EQ(chosen.drawing, shipped->drawing) << package;
+          EXPECT_EQ(entry->match, store::NameMatch::Prefix) << package;
+        }
+        if (chosen.drawing == PinoutDrawing::Transistor) {
+          EXPECT_NE(pinout::FindTransistorDrawing(package, record.PinCount), nullptr)
+              << package << " with " << record.PinCount << " pins in " << library;
+        }
+      });
   EXPECT_GT(records, 200) << "the sample book holds far more records";
 }
 
@@ -173,7 +163,8 @@ struct TransistorKey : sheets_testing::SheetFixture {
   std::vector<int> windowsOpen;
 
   TransistorKey() {
-    sheets_testing::LoadRecord(session, "SEMI", {"BC547", "BC548"}, "NPN-TRANSISTOR SI", "TO-92", 3);
+    sheets_testing::LoadRecord(session, "SEMI", {"BC547", "BC548"}, "NPN-TRANSISTOR SI", "TO-92",
+                               3);
     console.onRead = [this] {
       shown.push_back(ui.screen);
       windowsOpen.push_back(ui.Windows.count);
@@ -305,7 +296,8 @@ TEST(ShowPinoutCommandTest, WindowsThatCannotOpenAreNotClosed) {
     const screen::Screen before = f.ui.screen;
     f.console.Type("x");
     shell::ShowPinoutCommand(f.ui, f.session);
-    EXPECT_EQ(f.ui.Windows.count, screen::WindowStack::kCapacity - free) << "the caller's windows stay";
+    EXPECT_EQ(f.ui.Windows.count, screen::WindowStack::kCapacity - free)
+        << "the caller's windows stay";
     EXPECT_TRUE(SameCells(f.ui.screen, before));
     EXPECT_EQ(f.console.KeysLeft(), free == 0 ? 1u : 0u) << "a key only while a window stands";
   }
