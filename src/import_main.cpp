@@ -27,7 +27,7 @@ constexpr int kExitDone = 0, kExitFailed = 1, kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: tervano-import [--library NAME] [-C DIR] [--dry-run] FILE.kicad_sym|DIR...\n"
-    "Adds the through-hole parts of KiCad 6 symbol libraries to a Tervano library.\n"
+    "Adds the parts of KiCad 6 symbol libraries whose packages Tervano draws to a library.\n"
     "A directory stands for every .kicad_sym file in it.\n"
     "  --library NAME  the library to add to, in any case (default DEVNEU, the users' library)\n"
     "  -C DIR          the directory that holds the libraries (default the current one)\n"

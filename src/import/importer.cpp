@@ -21,6 +21,7 @@
 #include "store/component_record.h"
 #include "store/file_io.h"
 #include "store/library_file.h"
+#include "store/library_lock.h"
 #include "store/library_rebuild.h"
 #include "store/library_search.h"
 #include "store/normalise.h"
@@ -139,6 +140,10 @@ class Importer {
       }
       return result;
     }
+    // A run that writes holds the library's lock from before it reads what the libraries
+    // hold to the end of its save, so that nothing another copy saves meanwhile is added
+    // a second time.
+    if (!options_.dryRun && !LockLibrary(result.error)) return result;
     if (!CollectHeldDesignations(result.error)) return result;
     if (!ImportFiles(result.error)) {
       result.error += "; nothing was imported";
@@ -445,8 +450,31 @@ class Importer {
     out_ << ", " << Utf8(group.functionLine) << "\n";
   }
 
+  // False, with the reason, when the lock is held elsewhere or cannot be taken. Where the
+  // library may not be written at all, the save says so.
+  bool LockLibrary(std::string& error) {
+    using State = store::LibraryLock::State;
+    saveFiles_ = store::FilesOfLibrary(options_.library);
+    if (!saveFiles_.lock) return true;
+    const std::string lockFile = store::LockFileOf(*saveFiles_.library);
+    switch (saveFiles_.lock->state()) {
+      case State::Held:
+      case State::NotWritable:
+        return true;
+      case State::Busy:
+        error = "another copy of the program held the lock " + lockFile + " for " +
+                std::to_string(store::kLockWait.count() / 1000) + " s";
+        break;
+      case State::Failed:
+        error = "the lock " + lockFile + " could not be taken";
+        break;
+    }
+    error += "; nothing was imported";
+    return false;
+  }
+
   bool Save(std::string& error) {
-    const store::SaveFiles files = store::FilesOfLibrary(options_.library);
+    const store::SaveFiles& files = saveFiles_;
     const std::string library = files.library.value_or(store::LibraryFileName(options_.library));
     const std::string backup = files.backup.value_or(options_.library + ".bak");
     const auto outcome = store::MakeBackup(
@@ -522,6 +550,7 @@ class Importer {
   std::vector<DesignationClaim> claims_;
   std::vector<std::size_t> groupOfClaim_;
   std::vector<FileOutcome> files_;
+  store::SaveFiles saveFiles_;  // of a run that writes, with the library's lock
   std::string records_;
   std::vector<std::string> newDesignations_;
   ImportCounts counts_;

@@ -1,7 +1,8 @@
 #pragma once
 // An import run: KiCad symbol libraries read one after the other, their symbols turned
 // into records, and all records of the run added to a library of the current directory
-// in one save through its backup. A designation any library already holds is skipped; a
+// in one save through its backup, under the library's lock from before the libraries are
+// read to the end of the save. A designation any library already holds is skipped; a
 // part the run has in several packages is stored under names that name them.
 #include <array>
 #include <iosfwd>

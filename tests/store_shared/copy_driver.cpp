@@ -1,6 +1,8 @@
 // One copy of the program's save in a process of its own, for the tests of a library that
 // several copies share:
 //   copy_driver DIR add NAME            a new component NAME into DEVNEU
+//   copy_driver DIR add-locked NAME     the same, with DEVNEU's lock taken before "ready",
+//                                       as a save that has begun
 //   copy_driver DIR edit TYPE FUNCTION  the TTL component TYPE, loaded by the search, with
 //                                       the function line FUNCTION
 // It loads what it is to save, writes "ready" and then waits for one byte on standard
@@ -11,11 +13,14 @@
 
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "platform/text_console.h"
 #include "screen/kit.h"
 #include "screen/ui.h"
+#include "store/library_file.h"
+#include "store/library_lock.h"
 #include "store/library_search.h"
 #include "store/save_component.h"
 #include "store/session.h"
@@ -34,7 +39,7 @@ class QuietSearch : public store::SearchFeedback {
 };
 
 bool Load(const std::string& mode, int argc, char** argv, store::Session& session) {
-  if (mode == "add" && argc == 4) {
+  if ((mode == "add" || mode == "add-locked") && argc == 4) {
     session.CurrentLibrary = store::kUserLibrary;
     session.Record.EntryText = argv[3];
     store::ResetForNewComponent(session);
@@ -72,6 +77,11 @@ int main(int argc, char** argv) {
   store::Session session;
   store::ResetAtStart(session);
   if (!Load(argv[2], argc, argv, session)) return 2;
+  std::optional<store::LibraryLock> begun;
+  if (std::string(argv[2]) == "add-locked") {
+    begun.emplace(store::LibraryFileName(store::kUserLibrary));
+    if (!begun->Held()) return 2;
+  }
   std::cout << "ready" << std::endl;
   if (::read(STDIN_FILENO, &answer, 1) != 1) return 2;
   store::SaveComponent(ui, session);

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "library_generator.h"
@@ -95,6 +97,11 @@ class Copy {
   bool ready_ = false;
 };
 
+// A record the users' library holds before either copy saves.
+const std::string kStartRecord = CrLf({"'ZQSTART'", "'HELD BEFORE'", "$ 0", "%?",
+                                       "\xF7"
+                                       "0"});
+
 // The record a copy adds for the new component `name`.
 std::string NewRecord(const std::string& name) {
   return CrLf({"'" + name + "'", "'ADDED BY ANOTHER COPY'", "$ 0", "%?",
@@ -143,6 +150,85 @@ TEST(SharedLibrary, NewRecordsSavedByCopiesInTheSameInstantAreAllKept) {
               after.substr(0, after.size() - NewRecord(order.back()).size()));
     EXPECT_EQ(TemporaryFiles(dir.path()), std::vector<std::string>{});
   }
+}
+
+// The importer run as a process of its own in `directory`, its output going to `output`.
+pid_t StartImport(const std::string& directory, const std::string& symbols,
+                  const std::string& output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  std::vector<std::string> arguments{TERVANO_IMPORT, "-C", directory, symbols};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, TERVANO_IMPORT, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// An import started while another copy's save is under way reads what the libraries hold
+// only once that save is done, so the part the other copy added is not added again.
+TEST(SharedLibrary, AnImportDuringAnotherCopysSaveDoesNotAddItsPartTwice) {
+  testing_support::TempDir dir;
+  dir.Write("DEVNEU.dat", kStartRecord);
+  const std::string directory = dir.path().string();
+  Copy saving({directory, "add-locked", "TQ00"});
+  ASSERT_TRUE(saving.Ready());
+  const std::string output = (dir.path() / "import.out").string();
+  const pid_t import = StartImport(
+      directory, std::string(TERVANO_SOURCE_DIR) + "/tests/import/fixtures/test_parts.kicad_sym",
+      output);
+  ASSERT_GT(import, 0);
+  // Time for the import to read its symbols and come to the lock.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  saving.Go(' ');
+  EXPECT_EQ(saving.Finish(), std::vector<std::string>{"done 'TQ00'"});
+  int status = -1;
+  ASSERT_EQ(::waitpid(import, &status, 0), import);
+  const std::string said = ReadWholeFile(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+  EXPECT_NE(said.find("1  designation already in a library"), std::string::npos) << said;
+  const std::string library = dir.Read("DEVNEU.dat");
+  EXPECT_EQ(Occurrences(library, "'TQ00'\r\n"), 1u);
+  EXPECT_TRUE(library.starts_with(kStartRecord + NewRecord("TQ00")));
+  EXPECT_EQ(Occurrences(library, "'TQ00B'\r\n"), 1u) << "the import's other parts are added";
+}
+
+// A save that holds the lock for longer than an import waits ends the import before it
+// writes anything, with the lock named.
+TEST(SharedLibrary, AnImportThatCannotHaveTheLockChangesNothing) {
+  testing_support::TempDir dir;
+  dir.Write("DEVNEU.dat", kStartRecord);
+  const std::string directory = dir.path().string();
+  Copy saving({directory, "add-locked", "TQ00"});
+  ASSERT_TRUE(saving.Ready());
+  const std::string output = (dir.path() / "import.out").string();
+  const pid_t import = StartImport(
+      directory, std::string(TERVANO_SOURCE_DIR) + "/tests/import/fixtures/test_parts.kicad_sym",
+      output);
+  ASSERT_GT(import, 0);
+  int status = -1;
+  ASSERT_EQ(::waitpid(import, &status, 0), import);
+  const std::string said = ReadWholeFile(output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+  EXPECT_NE(said.find("another copy of the program held the lock DEVNEU.dat.lock for 5 s; "
+                      "nothing was imported"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(dir.Read("DEVNEU.dat"), kStartRecord);
+  EXPECT_FALSE(dir.Exists("DEVNEU.bak"));
+  saving.Go(' ');
+  EXPECT_EQ(saving.Finish(), std::vector<std::string>{"done 'TQ00'"});
 }
 
 const std::string kNand = CrLf({"'7400'", "'74LS00'", "'NAND'", "$ -4", "%DIL", "#2", "A", "B"});
