@@ -44,16 +44,21 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The whole file into buffer, whose capacity is kept from file to file.
-bool ReadWholeFile(const std::string& path, std::string& buffer, std::string& error) {
+// The whole file into the beginning of buffer, which keeps its size from file to file so
+// that a smaller file after a larger one costs no clearing of the rest; the file's text, or
+// nothing (with the error) when it cannot be read.
+std::optional<std::string_view> ReadWholeFile(const std::string& path, std::string& buffer,
+                                              std::string& error) {
   const int fd = store::OpenRegularFile(path, O_RDONLY);
   if (fd < 0) {
     error = path + ": " + std::strerror(errno);
-    return false;
+    return std::nullopt;
   }
   struct stat info {};
   bool ok = ::fstat(fd, &info) == 0;
-  buffer.resize(ok ? static_cast<std::size_t>(info.st_size) : 0);
+  // One byte beyond the stated size, so that the end of the file is met in one read.
+  if (ok && buffer.size() <= static_cast<std::size_t>(info.st_size))
+    buffer.resize(static_cast<std::size_t>(info.st_size) + 1);
   std::size_t used = 0;
   while (ok) {
     if (used == buffer.size()) buffer.resize(buffer.size() + 65536);  // it may have grown
@@ -65,8 +70,8 @@ bool ReadWholeFile(const std::string& path, std::string& buffer, std::string& er
   }
   if (!ok) error = path + ": " + std::strerror(errno);
   ::close(fd);
-  buffer.resize(used);
-  return ok;
+  if (!ok) return std::nullopt;
+  return std::string_view(buffer.data(), used);
 }
 
 // A symbol of the file being read, kept for the symbols derived from it.
@@ -216,7 +221,8 @@ class Importer {
   bool ImportFiles(std::string& error) {
     std::string buffer;
     for (const std::string& file : options_.files) {
-      if (!ReadWholeFile(file, buffer, error) || !ImportFile(file, buffer, error)) return false;
+      const std::optional<std::string_view> text = ReadWholeFile(file, buffer, error);
+      if (!text || !ImportFile(file, *text, error)) return false;
     }
     return true;
   }
