@@ -81,10 +81,10 @@ PACKAGE_WORDS = {
     "UDFN": r"U?DFN" + COUNT,
     "VDFN": r"V?DFN" + COUNT,
     "WDFN": r"W?DFN" + COUNT,
-    "SON": r"SON" + COUNT,
-    "USON": r"USON" + COUNT,
-    "VSON": r"VSON" + COUNT,
-    "WSON": r"WSON" + COUNT,
+    "SON": r"[UVW]?SON" + COUNT,
+    "USON": r"U?SON" + COUNT,
+    "VSON": r"V?SON" + COUNT,
+    "WSON": r"W?SON" + COUNT,
     "QFN": r"[VWUT]?QFN" + COUNT,
     "VQFN": r"V?QFN" + COUNT,
     "WQFN": r"W?QFN" + COUNT,
@@ -126,15 +126,17 @@ PACKAGE_WORDS = {
     "MWATT-15": r"TO-?220-15|MULTIWATT-?15(-[VH])?",
 }
 # The footprint names of each package: the footprint's name (without its library) begins
-# so. The packages of the first data books are named by their words.
+# so. The packages of the first data books are named by their words. NXP's HVQFN, HVSON and
+# LQFN are QFN and SON outlines; of Microchip's MLF the four-sided ones have ten leads or
+# more (MLF-20), the two-row ones fewer (MLF-6, MLF-8).
 FOOTPRINTS = {
     "SO": r"SO-\d", "SOIC": r"SOIC-\d", "SOP": r"SOP-\d", "SSOP": r"SSOP-\d", "TSSOP": r"TSSOP-\d",
     "HTSSOP": r"HTSSOP-\d", "MSOP": r"MSOP-\d", "VSSOP": r"VSSOP-\d", "QSOP": r"QSOP-\d",
-    "SOJ": r"SOJ-\d", "TSOP": r"TSOP-(II?-)?\d", "DFN": r"DFN-\d", "TDFN": r"TDFN-\d",
-    "UDFN": r"UDFN-\d", "VDFN": r"VDFN-\d", "WDFN": r"WDFN-\d", "SON": r"SON-\d", "USON": r"USON-\d",
-    "VSON": r"VSON-\d", "WSON": r"WSON-\d", "QFN": r"QFN-\d", "VQFN": r"VQFN-\d", "WQFN": r"WQFN-\d",
-    "UQFN": r"UQFN-\d", "TQFN": r"TQFN-\d", "LQFP": r"LQFP-\d", "TQFP": r"TQFP-\d", "PQFP": r"PQFP-\d",
-    "QFP": r"QFP-\d", "PLCC": r"PLCC-\d",
+    "SOJ": r"SOJ-\d", "TSOP": r"TSOP-(II?-)?\d", "DFN": r"DFN-\d|(MICREL_)?MLF-\d-", "TDFN": r"TDFN-\d",
+    "UDFN": r"UDFN-\d", "VDFN": r"VDFN-\d", "WDFN": r"WDFN-\d", "SON": r"(HV)?SON-\d", "USON": r"USON-\d",
+    "VSON": r"VSON-\d", "WSON": r"WSON-\d", "QFN": r"(HV|NXP_L)?QFN-\d|MLF-\d\d", "VQFN": r"VQFN-\d",
+    "WQFN": r"WQFN-\d", "UQFN": r"UQFN-\d", "TQFN": r"TQFN-\d", "LQFP": r"LQFP-\d", "TQFP": r"TQFP-\d",
+    "PQFP": r"PQFP-\d", "QFP": r"QFP-\d", "PLCC": r"PLCC-\d",
     "SOT-23-5": r"SOT-23-5(_|$)", "SOT-23-6": r"SOT-23-6(_|$)", "TSOT23-5": r"TSOT-23-5(_|$)",
     "TSOT23-6": r"TSOT-23-6(_|$)", "SOT-323": r"SOT-323_", "SOT-353": r"SOT-353_", "SOT-363": r"SOT-363_",
     "SOT-89": r"SOT-89-3(_|$)", "SOT-223": r"SOT-223(-3_TABPIN2)?(_|$)",
@@ -149,8 +151,30 @@ FOOTPRINTS = {
 # The outlines whose name is their maker's: the hosts of the makers' data sheets.
 MAKERS = {"TO220-7": ("ti.com", "national.com"), "TO220-11": ("ti.com", "national.com"),
           "TO220-15": ("ti.com", "national.com"), "MWATT-11": ("st.com",), "MWATT-15": ("st.com",)}
-# Packages whose drawing has four sides of leads (the record's footprint body is square).
+# Packages whose drawing has four sides of leads (the record's footprint body is square),
+# and those of the dual-in-line drawing: their footprints' names count the leads.
 QUAD = {"QFN", "VQFN", "WQFN", "UQFN", "TQFN", "LQFP", "TQFP", "PQFP", "QFP", "PLCC"}
+DUAL_ROW = {"SO", "SOIC", "SOP", "SSOP", "TSSOP", "HTSSOP", "MSOP", "VSSOP", "QSOP", "SOJ", "TSOP", "DFN",
+            "TDFN", "UDFN", "VDFN", "WDFN", "SON", "USON", "VSON", "WSON"}
+# TI's own footprint names, as its package drawings call the outlines: "S-PVQFN-N16" is a
+# square (S) plastic (P) very thin QFN with 16 no-lead (N) terminals, "R-" an oblong body,
+# "G" gull-wing leads; "_EP" and a size after it is an exposed pad, numbered after the
+# leads. TI_KINDS are the kinds of no-lead outline the data book draws.
+TI_NAME = re.compile(r"TEXAS_([A-Z]{3}_)?(?P<body>[SR])-(?P<kind>P[A-Z]+-[NG])(?P<leads>\d+)(?=_|$)(?P<pad>_EP\d)?")
+TI_KINDS = {"PVQFN-N": "VQFN", "PWQFN-N": "WQFN", "PUQFN-N": "UQFN", "PVSON-N": "VSON", "PWSON-N": "WSON",
+            "PDSO-N": "SON"}
+# TI's package designators: "RGE0024H" is the RGE outline with 24 terminals, revision H.
+TI_DESIGNATED = re.compile(r"TEXAS_(?P<code>[A-Z]{3})(?P<leads>\d{4})[A-Z](?=_|$)(?P<pad>_EP\d)?")
+TI_DESIGNATORS = {"RGE": "VQFN", "DRB": "VSON", "DRC": "VSON", "DSC": "WSON", "PWP": "HTSSOP"}
+# TI footprints whose name does not tell their exposed pad (the pin after the leads), by
+# the beginning of their names, as the footprint files have it.
+TI_UNTOLD_PADS = ("TEXAS_S-PVSON-N", "TEXAS_S-PWSON-N10", "TEXAS_S-PDSO-N12", "TEXAS_DRB", "TEXAS_DRC",
+                  "TEXAS_DSC", "TEXAS_PWP", "TEXAS_PWSON-N6", "TI_SO-POWERPAD-8")
+# TI outlines of other names, with their leads as the footprint files have them: the SO
+# PowerPAD and the R-PDSO-G8 are eight-lead SO outlines, the R-PDSO-G6 of 0.65 mm pitch is
+# the SC-70-6.
+TI_OUTLINES = {"TEXAS_PWSON-N6": ("WSON", 6), "TI_SO-POWERPAD-8": ("SO", 8), "TEXAS_R-PDSO-G8": ("SOIC", 8),
+               "TEXAS_R-PDSO-G6": ("SOT-363", 6)}
 # Words that name a package, drawn or not: what a description's package words look like.
 # The short ones count only with a pin count or a number ("TO-220", not the word "to").
 ANY_PACKAGE = re.compile(
@@ -363,13 +387,34 @@ def names_package(word, package):
     return re.fullmatch(PACKAGE_WORDS[package], word.strip(".-")) is not None
 
 
+def ti_footprint(footprint):
+    """The package, pins and oblong body of a footprint TI names, or None."""
+    untold = 1 if footprint.startswith(TI_UNTOLD_PADS) else 0
+    for name, (package, leads) in TI_OUTLINES.items():
+        rest = footprint[len(name):]
+        if footprint.startswith(name) and rest[:1] in ("", "_"):
+            return package, leads + (1 if re.match(r"_EP\d", rest) else untold), False
+    named = TI_NAME.match(footprint)
+    if named and named.group("kind") in TI_KINDS:
+        pad = 1 if named.group("pad") else untold
+        return TI_KINDS[named.group("kind")], int(named.group("leads")) + pad, named.group("body") == "R"
+    designated = TI_DESIGNATED.match(footprint)
+    if designated and designated.group("code") in TI_DESIGNATORS:
+        pad = 1 if designated.group("pad") else untold
+        return TI_DESIGNATORS[designated.group("code")], int(designated.group("leads")) + pad, False
+    return None
+
+
 def footprint_pins(footprint, package):
     """The pins the record of a dual-row or quad package must have by its footprint's name
     (its leads, and one more for an exposed pad), and whether the name gives an oblong
     body; None for other packages."""
-    if package not in FOOTPRINTS or not FOOTPRINTS[package].endswith(r"-\d"):
+    ti = ti_footprint(footprint.upper())
+    if ti:
+        return ti[1], ti[2]
+    if package not in DUAL_ROW | QUAD:
         return None
-    named = re.match(r"[A-Z-]+?-(\d+)[A-Z]?(-1EP)?(_([0-9.]+)X([0-9.]+)MM)?", footprint.upper())
+    named = re.match(r"[A-Z_-]+?-(\d+)[A-Z]?(-1EP)?(_([0-9.]+)X([0-9.]+)MM)?", footprint.upper())
     if not named:
         return None
     leads = int(named.group(1))
@@ -390,7 +435,7 @@ def package_fault(designation, package, props, pins):
     if code and ORDERING_CODES[code.group(1)] != package:
         return "its name ends in the package code " + code.group(1)
     footprint = props.get("Footprint", "").split(":")[-1]
-    if footprint and not re.match(footprint_names(package), footprint.upper()):
+    if footprint and package not in name_packages(footprint.upper()):
         return "its footprint is " + footprint
     host = re.sub(r"^[a-z]+://", "", props.get("Datasheet", "").lower()).split("/")[0]
     if package in MAKERS and not any(host == m or host.endswith("." + m) for m in MAKERS[package]):
@@ -406,11 +451,17 @@ def package_fault(designation, package, props, pins):
     return None
 
 
+def name_packages(footprint):
+    """The packages whose footprint names a footprint's name (in capitals) is one of."""
+    ti = ti_footprint(footprint)
+    return ({ti[0]} if ti else set()) | {p for p in PACKAGE_WORDS if re.match(footprint_names(p), footprint)}
+
+
 def footprint_packages(props):
     """The packages whose footprint names the symbol's footprint has (TO-39 is also a TO-3
     by its name); none without a footprint."""
     footprint = props.get("Footprint", "").split(":")[-1].upper()
-    return {p for p in PACKAGE_WORDS if footprint and re.match(footprint_names(p), footprint)}
+    return name_packages(footprint) if footprint else set()
 
 
 def claimants(designation, symbols):

@@ -14,14 +14,18 @@
 namespace import {
 namespace {
 
-// A footprint name, or its beginning, and the leads it stands for.
+// A footprint name, or its beginning, and the leads it stands for. After the name, or its
+// count, "-1EP" (or TI's "_EP" and the pad's size) tells an exposed pad numbered after
+// the leads.
 struct FootprintName {
   std::string_view name;
   // 0: counted. The lead count follows the name, perhaps with a letter of a variant
-  // (SOIC-14W, the wide body) and "-1EP" for an exposed pad numbered after the leads.
+  // (SOIC-14W, the wide body; TI's RGE0024H, the 24-lead RGE of revision H).
   int leads = 0;
   int tabPad = 0;       // a tab numbered as a pin of its own (PackageChoice::tabPad)
   bool square = false;  // a body the name gives after the count ("_4x4mm") must be square
+  // An exposed pad numbered after the leads that the name does not tell (TI's DRC0010J).
+  bool exposedPad = false;
 };
 
 // A footprint name the filters are tried on. "#" stands for the lead count; a probe
@@ -104,7 +108,9 @@ constexpr PackageFamily kFamilies[] = {
        {"TO-252-3_TabPin4", 4},
        {"TO-263-3_TabPin4", 4},
        {"TO-252-5_TabPin6", 6},
-       {"TO-263-5_TabPin6", 6}}},
+       {"TO-263-5_TabPin6", 6},
+       // TI's DQK: a pad beside the leads numbered 7, and the exposed pad 8.
+       {"Texas_DQK", 6}}},
      {{{"TO-252-2_TabPin1", 2}, {"TO-263-2_TabPin1", 2}}},
      {},
      {},
@@ -119,9 +125,18 @@ constexpr PackageFamily kFamilies[] = {
        {"WSON-16_3.3x1.35_P0.4mm", 16}}},
      {},
      {}},
-    // A square body with 14 leads on two sides and 10 on the others.
+    // A square body with 14 leads on two sides and 10 on the others; TI's oblong (R-) and
+    // other outlines with fewer leads on the short sides.
     {"",
-     {{{"QFN-48-1EP_5x5mm_P0.35mm", 48}}},
+     {{{"QFN-48-1EP_5x5mm_P0.35mm", 48},
+       {"Texas_RGY_R-PVQFN-N"},
+       {"Texas_R-PWQFN-N"},
+       {"Texas_R-PUQFN-N"},
+       {"Texas_VQFN-RHL-"},
+       {"Texas_B3QFN-"},
+       {"Texas_X2QFN-"},
+       {"Texas_S-PX2QFN-"},
+       {"Texas_RWH"}}},
      {},
      {},
      {},
@@ -237,7 +252,7 @@ constexpr PackageFamily kFamilies[] = {
      {"SOT-353", "SOT353", "SC-70-5", "SC70-5", "SC-88A"},
      {"SC-70", "SC70"}},
     {"SOT-363",
-     {{{"SOT-363_SC-70-6", 6}}},
+     {{{"SOT-363_SC-70-6", 6}, {"Texas_R-PDSO-G6", 6}}},
      {{{"SOT-363_SC-70-6", 6}}},
      {"SOT-363", "SOT363", "SC-70-6", "SC70-6", "SC-88"},
      {"SC-70", "SC70"}},
@@ -292,12 +307,12 @@ constexpr PackageFamily kFamilies[] = {
     {"MELF", {{{"D_MELF", 2}}}, {{{"D_MELF", 2}}}, {"MELF", "DO-213AB"}, {}, kCathodeFirst},
     // Dual rows, pin 1 at the top left, counted counter-clockwise.
     {"SO",
-     {{{"SO-"}}},
+     {{{"SO-"}, {.name = "TI_SO-PowerPAD-8", .leads = 8, .exposedPad = true}}},
      {{{"SO-#_3.9x4.9mm_P1.27mm"}, {"SO-#_5.3x6.2mm_P1.27mm"}, {"SO-#_4.4x3.6mm_P2.54mm"}}},
      {"SO"},
      {"SOIC"}},
     {"SOIC",
-     {{{"SOIC-"}}},
+     {{{"SOIC-"}, {"Texas_R-PDSO-G8", 8}}},
      {{{"SOIC-#_3.9x4.9mm_P1.27mm"},
        {"SOIC-#_3.9x8.7mm_P1.27mm"},
        {"SOIC-#_3.9x9.9mm_P1.27mm"},
@@ -324,7 +339,7 @@ constexpr PackageFamily kFamilies[] = {
        {"SSOP-#_5.3x10.2mm_P0.65mm"}}},
      {"SSOP"}},
     {"HTSSOP",
-     {{{"HTSSOP-"}}},
+     {{{"HTSSOP-"}, {.name = "Texas_PWP0020A", .leads = 20, .exposedPad = true}}},
      {{{"HTSSOP-#-1EP_4.4x5mm_P0.65mm_EP3.4x5mm"}, {"HTSSOP-#-1EP_4.4x6.5mm_P0.65mm_EP3.4x6.5mm"}}},
      {"HTSSOP"},
      {"TSSOP"}},
@@ -377,7 +392,7 @@ constexpr PackageFamily kFamilies[] = {
      {"WDFN"},
      {"DFN"}},
     {"DFN",
-     {{{"DFN-"}}},
+     {{{"DFN-"}, {"MLF-6", 6}, {"MLF-8", 8}, {"Micrel_MLF-8", 8}}},
      {{{"DFN-#-1EP_2x2mm_P0.5mm_EP0.9x1.5mm"},
        {"DFN-#-1EP_2x3mm_P0.5mm_EP0.61x2.2mm"},
        {"DFN-#-1EP_3x2mm_P0.5mm_EP1.75x1.45mm"},
@@ -386,13 +401,36 @@ constexpr PackageFamily kFamilies[] = {
        {"DFN-#_2x2mm_P0.5mm"}}},
      {"DFN"},
      {"TDFN", "UDFN", "VDFN", "WDFN"}},
-    {"USON", {{{"USON-"}}}, {}, {"USON"}},
-    {"VSON", {{{"VSON-"}}}, {}, {"VSON"}},
+    {"USON", {{{"USON-"}}}, {}, {"USON"}, {"SON"}},
+    // TI's VSON and WSON outlines, by its names and designators.
+    {"VSON",
+     {{{"VSON-"},
+       {.name = "Texas_S-PVSON-N8", .leads = 8, .exposedPad = true},
+       {.name = "Texas_S-PVSON-N10", .leads = 10, .exposedPad = true},
+       {.name = "Texas_DRB0008A", .leads = 8, .exposedPad = true},
+       {.name = "Texas_DRC0010J", .leads = 10, .exposedPad = true}}},
+     {},
+     {"VSON"},
+     {"SON"}},
     {"WSON",
-     {{{"WSON-"}}},
+     {{{"WSON-"},
+       {"Texas_R-PWSON-N"},
+       {.name = "Texas_S-PWSON-N10", .leads = 10, .exposedPad = true},
+       {.name = "Texas_DSC0010J", .leads = 10, .exposedPad = true},
+       {.name = "Texas_PWSON-N6", .leads = 6, .exposedPad = true}}},
      {{{"WSON-#-1EP_2x2mm_P0.65mm_EP1x1.6mm"}, {"WSON-#-1EP_2x2mm_P0.5mm_EP0.9x1.6mm"}}},
-     {"WSON"}},
-    {"SON", {{{"SON-"}}}, {}, {"SON"}},
+     {"WSON"},
+     {"SON"}},
+    // TI's S-PDSO-N and NXP's HVSON are SON outlines; the S-PDSO-N12, whose pad its name
+    // does not tell, stands before the beginning that would take it without.
+    {"SON",
+     {{{"SON-"},
+       {.name = "Texas_S-PDSO-N12", .leads = 12, .exposedPad = true},
+       {"Texas_S-PDSO-N"},
+       {"HVSON-"}}},
+     {},
+     {"SON"},
+     {"VSON", "WSON", "USON"}},
     // Four sides of equal leads: pin 1 at the top of the left side, counter-clockwise;
     // PLCC from the middle of the top side, and its 32-lead form with 7 and 9 a side.
     {"LQFP",
@@ -412,15 +450,16 @@ constexpr PackageFamily kFamilies[] = {
      {"TQFP"}},
     {"PQFP", {{{"PQFP-", 0, 0, true}}}, {}, {"PQFP"}},
     {"QFP", {{{"QFP-", 0, 0, true}}}, {}, {"QFP"}},
+    // TI's square (S-) plastic very thin QFN, and its 24-lead RGE.
     {"VQFN",
-     {{{"VQFN-", 0, 0, true}}},
+     {{{"VQFN-", 0, 0, true}, {"Texas_S-PVQFN-N"}, {"Texas_RGV_S-PVQFN-N"}, {"Texas_RGE"}}},
      {{{"VQFN-#-1EP_3x3mm_P0.5mm_EP1.68x1.68mm"},
        {"VQFN-#-1EP_4x4mm_P0.5mm_EP2.45x2.45mm"},
        {"VQFN-#-1EP_5x5mm_P0.5mm_EP3.1x3.1mm"}}},
      {"VQFN"},
      {"QFN"}},
     {"WQFN",
-     {{{"WQFN-", 0, 0, true}}},
+     {{{"WQFN-", 0, 0, true}, {"Texas_S-PWQFN-N"}}},
      {{{"WQFN-#-1EP_3x3mm_P0.5mm_EP1.6x1.6mm"}, {"WQFN-#-1EP_4x4mm_P0.5mm_EP2.6x2.6mm"}}},
      {"WQFN"},
      {"QFN"}},
@@ -434,8 +473,9 @@ constexpr PackageFamily kFamilies[] = {
      {{{"TQFN-#-1EP_3x3mm_P0.5mm_EP1.6x1.6mm"}, {"TQFN-#-1EP_5x5mm_P0.5mm_EP3.25x3.25mm"}}},
      {"TQFN"},
      {"QFN"}},
+    // NXP's HVQFN and LQFN, Microchip's four-sided MLF.
     {"QFN",
-     {{{"QFN-", 0, 0, true}}},
+     {{{"QFN-", 0, 0, true}, {"HVQFN-", 0, 0, true}, {"NXP_LQFN-", 0, 0, true}, {"MLF-20", 20}}},
      {{{"QFN-#-1EP_3x3mm_P0.5mm_EP1.7x1.7mm"},
        {"QFN-#-1EP_4x4mm_P0.5mm_EP2.6x2.6mm"},
        {"QFN-#-1EP_4x4mm_P0.65mm_EP2.1x2.1mm"},
@@ -571,29 +611,38 @@ struct FootprintPins {
   bool oblong = false;  // a body that is not square
 };
 
-// The pins a footprint entry reads from a name; nothing when it does not fit the name.
-std::optional<FootprintPins> PinsByName(const FootprintName& entry, std::string_view name) {
-  if (!name.starts_with(entry.name)) return std::nullopt;
-  std::string_view rest = name.substr(entry.name.size());
-  if (entry.leads != 0) {
-    if (rest.empty() || rest.starts_with('_')) return FootprintPins{entry.leads};
-    return std::nullopt;
-  }
-  const auto leads = TakeNumber(rest);
-  if (!leads) return std::nullopt;
-  // A letter after the count names a variant: a wide body (SOIC-16W), or pins left out
-  // whose numbers stay (PDIP-8C).
-  if (!rest.empty() && rest[0] >= 'A' && rest[0] <= 'Z') rest.remove_prefix(1);
-  FootprintPins pins{*leads};
+// The exposed pads the rest of a footprint's name tells at its front: "-1EP", which it
+// then drops, or TI's "_EP" with the pad's size ("_EP2.7x2.7mm").
+int TakeExposedPads(std::string_view& rest) {
   if (rest.size() > 1 && rest[0] == '-' && IsDigit(rest[1])) {
     std::string_view pads = rest.substr(1);
     const auto count = TakeNumber(pads);
     if (pads.starts_with("EP")) {
-      pins.exposedPads = *count;
       rest = pads.substr(2);
+      return *count;
     }
   }
-  if (!(rest.empty() || rest.starts_with('_') || rest.starts_with('-'))) return std::nullopt;
+  return rest.size() > 3 && rest.starts_with("_EP") && IsDigit(rest[3]) ? 1 : 0;
+}
+
+// The pins a footprint entry reads from a name; nothing when it does not fit the name.
+std::optional<FootprintPins> PinsByName(const FootprintName& entry, std::string_view name) {
+  if (!name.starts_with(entry.name)) return std::nullopt;
+  std::string_view rest = name.substr(entry.name.size());
+  FootprintPins pins{entry.leads};
+  const bool counted = entry.leads == 0;
+  if (counted) {
+    const auto leads = TakeNumber(rest);
+    if (!leads) return std::nullopt;
+    pins.leads = *leads;
+    // A letter after the count names a variant: a wide body (SOIC-16W), or pins left out
+    // whose numbers stay (PDIP-8C).
+    if (!rest.empty() && rest[0] >= 'A' && rest[0] <= 'Z') rest.remove_prefix(1);
+  }
+  const int told = TakeExposedPads(rest);
+  pins.exposedPads = entry.exposedPad ? 1 : told;
+  if (!(rest.empty() || rest.starts_with('_') || (counted && rest.starts_with('-'))))
+    return std::nullopt;
   pins.oblong = entry.square && NamesOblongBody(rest);
   return pins;
 }

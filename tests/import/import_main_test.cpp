@@ -126,11 +126,11 @@ TEST(ImportProgram, EverySurfaceMountAndPowerFamilyIsFoundWithItsPinout) {
       RunProgram({"-C", target.path().string(), kSurfaceMountFixture.string()});
   ASSERT_EQ(imported.exitCode, 0) << imported.output;
   for (const char* says :
-       {"smd_parts.kicad_sym: 72 symbols, 62 added in 62 records, 10 skipped\n",
+       {"smd_parts.kicad_sym: 75 symbols, 64 added in 64 records, 11 skipped\n",
         "  1  a ball grid, land grid or chip-scale package\n",
         "  1  a module or converter, not a package of its own\n",
         "  1  more than the 99 pins a record holds\n",
-        "  1  a quad package whose four sides do not hold the same number of leads\n",
+        "  2  a quad package whose four sides do not hold the same number of leads\n",
         "  3  a tab or exposed pad numbered in a form no drawing shows\n",
         "  1  an exposed pad or numbered tab of its footprint without a pin of its own\n",
         "  1  an outline its makers name differently, by a maker the import does not know\n",
@@ -207,6 +207,8 @@ TEST(ImportProgram, EverySurfaceMountAndPowerFamilyIsFoundWithItsPinout) {
       {"XMULTI11", "MWATT-11", Leads(11)},
       {"XMULTI15", "MWATT-15", Leads(15)},
       {"XFILTER", "SOIC", Leads(8)},
+      {"XTIVQFN16", "VQFN", Leads(16, true)},  // TI's names: S-PVQFN-N16_EP2.7x2.7mm
+      {"XTIVSON10", "VSON", Leads(10, true)},  // S-PVSON-N10, whose pad the name does not tell
   };
   for (const ImportedPart& part : parts) {
     SCOPED_TRACE(part.typed);
@@ -230,8 +232,8 @@ TEST(ImportProgram, EverySurfaceMountAndPowerFamilyIsFoundWithItsPinout) {
           << page;
     }
   }
-  for (const char* skipped : {"YPADLESS", "YOBLONG", "YTABPIN1", "YGNDTAB", "YQFPPAD", "YBGA",
-                              "YMODULE", "YLQFP100", "YSTAGGER", "YREVERSED"}) {
+  for (const char* skipped : {"YPADLESS", "YOBLONG", "YTIOBLONG", "YTABPIN1", "YGNDTAB", "YQFPPAD",
+                              "YBGA", "YMODULE", "YLQFP100", "YSTAGGER", "YREVERSED"}) {
     EXPECT_EQ(RunFile(kDataBook, {"-C", target.path().string(), "--print", skipped}).exitCode, 1)
         << skipped;
   }

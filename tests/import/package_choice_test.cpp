@@ -90,6 +90,28 @@ TEST(PackageChoice, FootprintsBecomeTheDrawnPackages) {
       {"Package_LCC:PLCC-44", "PLCC", 44},
       {"Package_LCC:PLCC-84_29.3x29.3mm_P1.27mm", "PLCC", 84},
       {"Package_LCC:PLCC-32_11.4x14.0mm_P1.27mm", "PLCC", 32},  // 7 and 9 leads a side
+      // Named by their makers: TI's square (S-) VQFN and WQFN with "_EP" for the pad, its
+      // designator RGE0024H; NXP's HVQFN and LQFN, Microchip's four-sided MLF.
+      {"Package_DFN_QFN:Texas_S-PVQFN-N32_EP3.45x3.45mm", "VQFN", 33},
+      {"Package_DFN_QFN:Texas_RGE0024H_EP2.7x2.7mm_ThermalVias", "VQFN", 25},
+      {"Package_DFN_QFN:Texas_S-PWQFN-N20", "WQFN", 20},  // no pad
+      {"Package_DFN_QFN:HVQFN-16-1EP_3x3mm_P0.5mm_EP1.5x1.5mm", "QFN", 17},
+      {"Package_DFN_QFN:NXP_LQFN-48-1EP_7x7mm_P0.5mm_EP3.5x3.5mm_16xMask0.45x0.45_ThermalVias",
+       "QFN", 49},
+      {"Package_DFN_QFN:MLF-20-1EP_4x4mm_P0.5mm_EP2.6x2.6mm", "QFN", 21},
+      // Two rows named by their makers; the S-PVSON-N10 and DRC0010J have a pad their names
+      // do not tell, oblong (R-) bodies are drawn as well as square ones.
+      {"Package_SON:Texas_S-PVSON-N10", "VSON", 11},
+      {"Package_SON:Texas_DRC0010J_ThermalVias", "VSON", 11},
+      {"Package_SON:Texas_S-PDSO-N12", "SON", 13},
+      {"Package_DFN_QFN:Texas_S-PDSO-N10_EP1.2x2mm", "SON", 11},
+      {"Package_SON:Texas_R-PWSON-N12_EP0.4x2mm", "WSON", 13},
+      {"Package_SON:HVSON-8-1EP_4x4mm_P0.8mm_EP2.2x3.1mm", "SON", 9},
+      {"Package_DFN_QFN:MLF-8-1EP_3x3mm_P0.65mm_EP1.55x2.3mm_ThermalVias", "DFN", 9},
+      {"Package_SO:TI_SO-PowerPAD-8", "SO", 9},
+      {"Package_SO:Texas_R-PDSO-G8_EP2.95x4.9mm_Mask2.4x3.1mm", "SOIC", 9},
+      {"Package_SO:Texas_PWP0020A", "HTSSOP", 21},
+      {"Package_TO_SOT_SMD:Texas_R-PDSO-G6", "SOT-363", 6},  // the SC-70-6 outline
       // Small outlines; the tab of a DPAK and D2PAK is pin 2, or joined to pin 3.
       {"Package_TO_SOT_SMD:SOT-23-5", "SOT-23-5", 5},
       {"Package_TO_SOT_SMD:SOT-23-5_HandSoldering", "SOT-23-5", 5},
@@ -170,6 +192,14 @@ TEST(PackageChoice, FootprintsNoDrawingShowsAreToldWhy) {
       {"Package_QFP:PQFP-80_14x20mm_P0.8mm", PackageFault::UnequalSides},
       {"Package_DFN_QFN:WQFN-14-1EP_2.5x2.5mm_P0.5mm_EP1.45x1.45mm", PackageFault::UnequalSides},
       {"Package_DFN_QFN:QFN-48-1EP_5x5mm_P0.35mm_EP3.7x3.7mm", PackageFault::UnequalSides},
+      // TI's oblong (R-) QFN bodies, its square one of 14 leads and others with fewer leads
+      // on two sides.
+      {"Package_DFN_QFN:Texas_RGY_R-PVQFN-N16_EP2.05x2.55mm", PackageFault::UnequalSides},
+      {"Package_DFN_QFN:Texas_R-PWQFN-N28_EP2.1x3.1mm", PackageFault::UnequalSides},
+      {"Package_DFN_QFN:Texas_S-PVQFN-N14", PackageFault::UnequalSides},
+      {"Package_DFN_QFN:Texas_X2QFN-12_1.6x1.6mm_P0.4mm", PackageFault::UnequalSides},
+      {"Package_DFN_QFN:Texas_RWH0032A_ThermalVias", PackageFault::UnequalSides},
+      {"Package_DFN_QFN:Texas_S-PWQFN-N100_EP5.5x5.5mm_ThermalVias", PackageFault::TooManyPins},
       {"Package_LCC:PLCC-32_THT-Socket", PackageFault::None},  // the one oblong PLCC: drawn
       // Tabs and pads in forms no drawing shows.
       {"Package_QFP:TQFP-48-1EP_7x7mm_P0.5mm_EP5x5mm", PackageFault::PadUnfit},
@@ -178,6 +208,7 @@ TEST(PackageChoice, FootprintsNoDrawingShowsAreToldWhy) {
       {"Package_TO_SOT_SMD:TO-263-2_TabPin1", PackageFault::PadUnfit},
       {"Package_TO_SOT_SMD:TO-252-3_TabPin4", PackageFault::PadUnfit},
       {"Package_TO_SOT_SMD:TO-263-5_TabPin6", PackageFault::PadUnfit},
+      {"Package_SON:Texas_DQK", PackageFault::PadUnfit},  // a second pad beside the leads
       // A lead count the drawing lacks: five leads in two rows.
       {"Package_SO:TSOP-5_1.65x3.05mm_P0.95mm", PackageFault::PinCountUnfit},
       {"Package_DFN_QFN:UDFN-9_1.0x3.8mm_P0.5mm", PackageFault::PinCountUnfit},
@@ -210,8 +241,10 @@ TEST(PackageChoice, FootprintsNoDrawingShowsAreToldWhy) {
       {"Package_SON:VSON-8_3.3x3.3mm_P0.65mm_NexFET", PackageFault::NotDrawn},
       {"Package_SON:WSON-16_3.3x1.35_P0.4mm", PackageFault::NotDrawn},
       {"Package_SO:HTSOP-8-1EP_3.9x4.9mm_P1.27mm_EP2.4x3.2mm", PackageFault::NotDrawn},
-      {"Package_DFN_QFN:HVQFN-16-1EP_3x3mm_P0.5mm_EP1.5x1.5mm", PackageFault::NotDrawn},
-      {"Package_DFN_QFN:Texas_S-PVQFN-N32_EP3.45x3.45mm", PackageFault::NotDrawn},
+      // Makers' outlines of no agreed name, or pads numbered by rows.
+      {"Package_SO:Texas_HSOP-8-1EP_3.9x4.9mm_P1.27mm_ThermalVias", PackageFault::NotDrawn},
+      {"Package_SON:Texas_X2SON-4_1x1mm_P0.65mm", PackageFault::NotDrawn},
+      {"Package_DFN_QFN:Microchip_DRQFN-44-1EP_5x5mm_P0.7mm_EP2.65x2.65mm", PackageFault::NotDrawn},
       {"", PackageFault::NotDrawn},
   };
   for (const OutsideCase& c : cases) {
@@ -237,6 +270,12 @@ TEST(PackageChoice, TheSymbolMustNumberTheExposedPadAndTheTab) {
   EXPECT_EQ(result.choice->pinCount, 3);
   EXPECT_EQ(result.choice->tabPad, 4);
   EXPECT_EQ(import::PackageOfSymbol({kSot223, "", "", ""}, 3).fault, PackageFault::PadLeftOut);
+  // A pad the footprint's name does not tell (TI's S-PVSON-N10) is a pin all the same.
+  constexpr const char* kVson = "Package_SON:Texas_S-PVSON-N10";
+  result = import::PackageOfSymbol({kVson, "", "", ""}, 11);
+  ASSERT_TRUE(result.choice);
+  EXPECT_TRUE(result.choice->exposedPad);
+  EXPECT_EQ(import::PackageOfSymbol({kVson, "", "", ""}, 10).fault, PackageFault::PadLeftOut);
   // Without a pad in the footprint the symbol's count is the footprint's.
   result = import::PackageOfSymbol({"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", "", ""}, 8);
   ASSERT_TRUE(result.choice);
@@ -394,8 +433,8 @@ TEST(PackageChoice, TheDescriptionMustNameThePackageWhereItNamesAny) {
       {"Diode_THT:D_DO-35_SOD27_P7.62mm_Horizontal", "", "Small signal diode, MiniMELF", 2, "",
        PackageFault::AgainstDescription},
       {"Diode_THT:D_DO-41_SOD81_P10.16mm_Horizontal", "", "1A rectifier diode, DO-41", 2, "TO-Di"},
-      // Broader names of the kin: SO-8 for SOIC-8, QFN for VQFN, TO-263 alone for its
-      // five-lead form; but a lead count after a name that ends in one names a kin.
+      // Broader names of the kin: SO-8 for SOIC-8, QFN for VQFN, SON for VSON, TO-263 alone
+      // for its five-lead form; but a lead count after a name that ends in one names a kin.
       {"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", "Op amp, SO-8", 8, "SOIC"},
       {"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", "MOSFET pair, SO8L", 8, "SOIC"},
       {"Package_SO:SO-8_3.9x4.9mm_P1.27mm", "", "Op amp, SOIC-8", 8, "SO"},
@@ -408,6 +447,10 @@ TEST(PackageChoice, TheDescriptionMustNameThePackageWhereItNamesAny) {
       {"Package_SO:HTSSOP-16-1EP_4.4x5mm_P0.65mm_EP3.4x5mm", "", "Haptic driver, TSSOP-16", 17,
        "HTSSOP"},
       {"Package_SO:MSOP-10_3x3mm_P0.5mm", "", "Protection controller, VSSOP-10", 10, "MSOP"},
+      {"Package_SON:Texas_S-PVSON-N8", "", "Dual op amp, SON-8", 9, "VSON"},
+      {"Package_SON:Texas_S-PDSO-N12", "", "Fuel gauge, VSON-12", 13, "SON"},
+      {"Package_SON:Texas_S-PVSON-N10_ThermalVias", "", "Buck converter, DFN-10", 11, "",
+       PackageFault::AgainstDescription},  // DFN is no kin of SON
       {"Package_TO_SOT_SMD:TO-263-5_TabPin3", "", "Headphone buffer, TO-263", 5, "TO-263-5"},
       {"Package_TO_SOT_SMD:SOT-23-5", "", "Schmitt-trigger inverter, SOT-23", 5, "SOT-23-5"},
       {"Package_TO_SOT_SMD:SOT-23-5", "", "Schmitt-trigger inverter, SOT-23-6", 5, "",
