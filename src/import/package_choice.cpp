@@ -96,10 +96,7 @@ constexpr PackageFamily kFamilies[] = {
      {"SOT-23-8", "TSOT-23-8", "TO-92-2", "TO-220-2", "TO-220-4", "TO-3PB", "SOT-89-5", "SOT-223-5",
       "SOT-223-6", "SOT-223-8", "TO-247-2", "TO-247-4", "TO-247-5", "TO-264-2", "TO-264-5",
       "TO-263-7"}},
-    {"",
-     {},
-     {},
-     {"TO-252-4", "TO-263-4", "TO-263-6", "TO-263-9", "SOD-123F", "SOD-323F", "SOD-80C"}},
+    {"", {}, {}, {"TO-252-4", "TO-263-4", "TO-263-6", "TO-263-9", "SOD-80C"}},
     // DPAK and D2PAK forms with the tab numbered otherwise than the drawings show: joined
     // to lead 1, or a pin of its own.
     {"",
@@ -283,6 +280,14 @@ constexpr PackageFamily kFamilies[] = {
      {},
      PinOrder::AnodeFirst},
     {"SOD-123", {{{"D_SOD-123", 2}}}, {{{"D_SOD-123", 2}}}, {"SOD-123"}, {}, kCathodeFirst},
+    // The flat-lead forms: other names, the same pins (NXP: "1 cathode, 2 anode").
+    {"SOD-123F", {{{"D_SOD-123F", 2}}}, {{{"D_SOD-123F", 2}}}, {"SOD-123F"}, {}, kCathodeFirst},
+    {"SOD-323F",
+     {{{"D_SOD-323F", 2}}},
+     {{{"D_SOD-323F", 2}}},
+     {"SOD-323F", "SC-90"},
+     {},
+     kCathodeFirst},
     {"SOD-323",
      {{{"D_SOD-323", 2}}},
      {{{"D_SOD-323", 2}}},

@@ -104,7 +104,9 @@ constexpr auto kPackages = std::to_array<PackageEntry>({
     Drawn("TO-263-5", Outline::DpakFive, 5, kHigh, 3),
     // Surface-mount diodes: pin 1 is the cathode, under the band.
     Drawn("SOD-123", Outline::FlatDiode, 2, kLow),
+    Drawn("SOD-123F", Outline::FlatDiode, 2, kLow),  // flat leads under the body
     Drawn("SOD-323", Outline::FlatDiode, 2, kLow),
+    Drawn("SOD-323F", Outline::FlatDiode, 2, kLow),
     Drawn("SOD-523", Outline::FlatDiode, 2, kLow),
     Drawn("MINIMELF", Outline::MelfDiode, 2, kLow),
     Drawn("MELF", Outline::MelfDiode, 2, kHigh),

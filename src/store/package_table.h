@@ -38,7 +38,7 @@ enum class Outline : std::uint8_t {
   Dpak,          // leads 1 and 3, the tab is pin 2
   DpakFive,      // five leads, the tab joined to pin 3
   PowerPlastic,  // TO-247, TO-3P, TO-264: three leads, metal back with a hole
-  FlatDiode,     // SOD-123 and smaller
+  FlatDiode,     // SOD-123 and smaller, with bent or flat leads
   MoldedDiode,   // DO-214: SMA, SMB, SMC
   MelfDiode,     // glass cylinder with end caps
 };

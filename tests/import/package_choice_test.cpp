@@ -133,6 +133,8 @@ TEST(PackageChoice, FootprintsBecomeTheDrawnPackages) {
       {"Package_TO_SOT_SMD:TO-263-5_TabPin3", "TO-263-5", 5},
       // Surface-mount diodes: the cathode, pin 1, under the band.
       {"Diode_SMD:D_SOD-123", "SOD-123", 2, PinOrder::CathodeFirst},
+      {"Diode_SMD:D_SOD-123F", "SOD-123F", 2, PinOrder::CathodeFirst},
+      {"Diode_SMD:D_SOD-323F", "SOD-323F", 2, PinOrder::CathodeFirst},
       {"Diode_SMD:D_SOD-323_HandSoldering", "SOD-323", 2, PinOrder::CathodeFirst},
       {"Diode_SMD:D_SOD-523", "SOD-523", 2, PinOrder::CathodeFirst},
       {"Diode_SMD:D_SMA", "SMA", 2, PinOrder::CathodeFirst},
@@ -234,7 +236,8 @@ TEST(PackageChoice, FootprintsNoDrawingShowsAreToldWhy) {
       {"Package_TO_SOT_THT:TO-220-2_Vertical", PackageFault::NotDrawn},
       {"Package_TO_SOT_THT:TO-220F-11_P3.4x5.08mm_StaggerOdd_Lead5.08mm_Vertical",
        PackageFault::NotDrawn, kTi},
-      {"Diode_SMD:D_SOD-123F", PackageFault::NotDrawn},
+      {"Diode_SMD:D_SOD-123FL", PackageFault::NotDrawn},
+      {"Diode_SMD:D_SMF", PackageFault::NotDrawn},
       {"Diode_SMD:D_SMA-SMB_Universal_Handsoldering", PackageFault::NotDrawn},
       {"Diode_SMD:D_MicroMELF", PackageFault::NotDrawn},
       {"Package_SO:TSOP-I-32_18.4x8mm_P0.5mm_Reverse", PackageFault::NotDrawn},
@@ -329,7 +332,10 @@ TEST(PackageChoice, AFilterThatNamesOneDrawnPackageWithoutDoubtDecides) {
       {"SO*", 3, ""},  // SOT-23 or SOT-89: not certain
       {"SOT*", 3, ""},
       {"D*DO?41*", 2, "TO-Di"},
-      {"D*SOD?123*", 2, "SOD-123"},
+      {"D*SOD?123*", 2, ""},  // SOD-123 or SOD-123F
+      {"D*SOD?123", 2, "SOD-123"},
+      {"D*SOD?123F*", 2, "SOD-123F"},
+      {"D?SOD?323F*", 2, "SOD-323F"},
       {"D*SMA*", 2, "SMA"},
       {"D*MiniMELF*", 2, "MINIMELF"},
       {"D*", 2, ""},
@@ -433,6 +439,12 @@ TEST(PackageChoice, TheDescriptionMustNameThePackageWhereItNamesAny) {
       {"Diode_THT:D_DO-35_SOD27_P7.62mm_Horizontal", "", "Small signal diode, MiniMELF", 2, "",
        PackageFault::AgainstDescription},
       {"Diode_THT:D_DO-41_SOD81_P10.16mm_Horizontal", "", "1A rectifier diode, DO-41", 2, "TO-Di"},
+      // The flat-lead SOD names are no kin of the gull-wing ones, either way round.
+      {"Diode_SMD:D_SOD-123F", "", "Schottky diode, SOD-123", 2, "",
+       PackageFault::AgainstDescription},
+      {"Diode_SMD:D_SOD-323", "", "Schottky diode, SOD-323F", 2, "",
+       PackageFault::AgainstDescription},
+      {"Diode_SMD:D_SOD-323F", "", "Schottky diode, SC-90", 2, "SOD-323F"},
       // Broader names of the kin: SO-8 for SOIC-8, QFN for VQFN, SON for VSON, TO-263 alone
       // for its five-lead form; but a lead count after a name that ends in one names a kin.
       {"Package_SO:SOIC-8_3.9x4.9mm_P1.27mm", "", "Op amp, SO-8", 8, "SOIC"},

@@ -30,6 +30,7 @@ TEST(FindTransistorDrawingTest, PackagesOfOneFamilyShareTheirDrawing) {
       {"TO-263-5", 5, "TO-252-5", 5}, {"TO-3P", 3, "TO-247", 3},     {"TO-3PN", 3, "TO-247", 3},
       {"TO-264", 3, "TO-247", 3},     {"SOD-323", 2, "SOD-123", 2},  {"SOD-523", 2, "SOD-123", 2},
       {"SMB", 2, "SMA", 2},           {"SMC", 2, "SMA", 2},          {"MINIMELF", 2, "MELF", 2},
+      {"SOD-123F", 2, "SOD-123", 2},  {"SOD-323F", 2, "SOD-123", 2},
   };
   for (const SameDrawing& c : cases) {
     const pinout::TransistorDrawing* drawing = FindTransistorDrawing(c.package, c.pins);

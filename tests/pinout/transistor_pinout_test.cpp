@@ -86,6 +86,17 @@ WindowRows Merged(WindowRows rows, const WindowRows& more) {
   return rows;
 }
 
+// The small flat diode: pin 1, the cathode, under the band on the left.
+WindowRows FlatDiode(std::string_view package) {
+  return WithPinLines({{6, kLetteringHeading},
+                       {10, {4, "      ┌─┬─────────┐"}},
+                       {11, {4, " 1════┤█│         ├════ 2"}},
+                       {12, {4, "      └─┴─────────┘"}},
+                       {14, {4, "   BAND = CATHODE = PIN 1"}},
+                       {17, {4, kD + "     CASE: " + std::string(package)}}},
+                      21, 2);
+}
+
 WindowRows CanFront(std::string_view heading, std::string_view package, std::string_view foot) {
   return {
       {6, {1, std::string(heading)}},
@@ -349,13 +360,8 @@ const std::vector<DrawingCase>& DrawingCases() {
                                   {16, {4, "      │   │   │"}}},
                                  21, 3)},
       // The diodes: pin 1, the cathode, under the band on the left.
-      {"SOD-123", 2, WithPinLines({{6, kLetteringHeading},
-                                   {10, {4, "      ┌─┬─────────┐"}},
-                                   {11, {4, " 1════┤█│         ├════ 2"}},
-                                   {12, {4, "      └─┴─────────┘"}},
-                                   {14, {4, "   BAND = CATHODE = PIN 1"}},
-                                   {17, {4, kD + "     CASE: SOD-123"}}},
-                                  21, 2)},
+      {"SOD-123", 2, FlatDiode("SOD-123")},
+      {"SOD-323F", 2, FlatDiode("SOD-323F")},  // the flat-lead form, the same picture
       {"SMB", 2, WithPinLines({{6, kLetteringHeading},
                                {10, {4, "      ┌─┬───────────┐"}},
                                {11, {4, "  1 ▒▒┤█│           ├▒▒ 2"}},

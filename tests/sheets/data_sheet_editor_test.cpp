@@ -302,6 +302,7 @@ TEST(DataSheetEditor, PackageMustBeginWithAnAcceptedName) {
       {"SOIC\r", {}, "SOIC"},           {"SMA\r2", {}, "SMA"},      {"MWATT-15\r15", {}, "MWATT-15"},
       {"MINIMELF\r2", {}, "MINIMELF"},  {"PLCC\r20", {}, "PLCC"},   {"TSOT23-6\r6", {}, "TSOT23-6"},
       {"SOIC8\r~SO\r", {10}, "SO"},     {"SMAJ\x1b~", {10}, "DIL"},
+      {"SOD-123F\r2", {}, "SOD-123F"}, {"SOD-323F\r2", {}, "SOD-323F"},
   };
   for (const auto& c : cases) {
     EditorFixture f;
@@ -342,6 +343,7 @@ TEST(PinCountError, APackageNamedWholeTakesTheCountsItsDrawingShows) {
       {5, "SOT-23-5", 0},  {3, "SOT-23-5", 22},  {70, "SOT-23-5", 22}, {6, "SOT-363", 0},
       {2, "SOD-123", 0},   {3, "SMA", 22},       {3, "TO-247", 0},     {5, "TO-263-5", 0},
       {3, "TO-263-5", 22}, {15, "MWATT-15", 0},  {11, "MWATT-15", 22}, {7, "TO220-7", 0},
+      {2, "SOD-123F", 0},  {3, "SOD-123F", 22},  {2, "SOD-323F", 0},   {1, "SOD-323F", 22},
       // Dual rows: even leads 4..68, odd with the exposed pad.
       {4, "SOIC", 0},      {69, "SOIC", 0},      {70, "SOIC", 22},     {2, "TSSOP", 22},
       // Quads beyond the 68 of the first books: up to 96 leads and the pad.

@@ -57,6 +57,7 @@ const PackageCase kPackages[] = {
     // The new names, whole: before the old prefixes, and nothing when anything follows.
     {"SOT-23-5", {PinoutDrawing::Transistor}},
     {"SOD-123", {PinoutDrawing::Transistor}},
+    {"SOD-123F", {PinoutDrawing::Transistor}},
     {"SMA", {PinoutDrawing::Transistor}},
     {"MINIMELF", {PinoutDrawing::Transistor}},
     {"TO-3P", {PinoutDrawing::Transistor}},
@@ -68,6 +69,7 @@ const PackageCase kPackages[] = {
     {"PLCC", {PinoutDrawing::Quad}},
     {"SOIC-8", {}},
     {"SMAJ", {}},
+    {"SOD-123FL", {}},
     {"MWATT-1", {}},
     {"?", {}},
     {"", {}},
