@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "library_generator.h"
@@ -176,29 +177,53 @@ std::size_t Occurrences(const std::string& text, const std::string& part) {
   return count;
 }
 
+// The users' library with one record, a copy whose save of TQ00 has begun (it holds the
+// library's lock), and an import of the fixture parts started beside that save.
+class ImportBesideASave {
+ public:
+  ImportBesideASave() {
+    dir_.Write("DEVNEU.dat", kStartRecord);
+    if (saving_.Ready())
+      import_ = StartImport(
+          dir_.path().string(),
+          std::string(TERVANO_SOURCE_DIR) + "/tests/import/fixtures/test_parts.kicad_sym",
+          Output());
+  }
+
+  bool Started() const { return saving_.Ready() && import_ > 0; }
+  const testing_support::TempDir& dir() const { return dir_; }
+  // Lets the save go on, and gives what it wrote.
+  std::vector<std::string> FinishSave() {
+    saving_.Go(' ');
+    return saving_.Finish();
+  }
+  // Waits for the import to end: whether it exited with `status`, and what it wrote.
+  std::pair<bool, std::string> ImportEnded(int status) {
+    int ended = -1;
+    const bool waited = ::waitpid(import_, &ended, 0) == import_;
+    return {waited && WIFEXITED(ended) && WEXITSTATUS(ended) == status, ReadWholeFile(Output())};
+  }
+
+ private:
+  std::string Output() const { return (dir_.path() / "import.out").string(); }
+
+  testing_support::TempDir dir_;
+  Copy saving_{{dir_.path().string(), "add-locked", "TQ00"}};
+  pid_t import_ = -1;
+};
+
 // An import started while another copy's save is under way reads what the libraries hold
 // only once that save is done, so the part the other copy added is not added again.
 TEST(SharedLibrary, AnImportDuringAnotherCopysSaveDoesNotAddItsPartTwice) {
-  testing_support::TempDir dir;
-  dir.Write("DEVNEU.dat", kStartRecord);
-  const std::string directory = dir.path().string();
-  Copy saving({directory, "add-locked", "TQ00"});
-  ASSERT_TRUE(saving.Ready());
-  const std::string output = (dir.path() / "import.out").string();
-  const pid_t import = StartImport(
-      directory, std::string(TERVANO_SOURCE_DIR) + "/tests/import/fixtures/test_parts.kicad_sym",
-      output);
-  ASSERT_GT(import, 0);
+  ImportBesideASave run;
+  ASSERT_TRUE(run.Started());
   // Time for the import to read its symbols and come to the lock.
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  saving.Go(' ');
-  EXPECT_EQ(saving.Finish(), std::vector<std::string>{"done 'TQ00'"});
-  int status = -1;
-  ASSERT_EQ(::waitpid(import, &status, 0), import);
-  const std::string said = ReadWholeFile(output);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+  EXPECT_EQ(run.FinishSave(), std::vector<std::string>{"done 'TQ00'"});
+  const auto [done, said] = run.ImportEnded(0);
+  EXPECT_TRUE(done) << said;
   EXPECT_NE(said.find("1  designation already in a library"), std::string::npos) << said;
-  const std::string library = dir.Read("DEVNEU.dat");
+  const std::string library = run.dir().Read("DEVNEU.dat");
   EXPECT_EQ(Occurrences(library, "'TQ00'\r\n"), 1u);
   EXPECT_TRUE(library.starts_with(kStartRecord + NewRecord("TQ00")));
   EXPECT_EQ(Occurrences(library, "'TQ00B'\r\n"), 1u) << "the import's other parts are added";
@@ -207,28 +232,17 @@ TEST(SharedLibrary, AnImportDuringAnotherCopysSaveDoesNotAddItsPartTwice) {
 // A save that holds the lock for longer than an import waits ends the import before it
 // writes anything, with the lock named.
 TEST(SharedLibrary, AnImportThatCannotHaveTheLockChangesNothing) {
-  testing_support::TempDir dir;
-  dir.Write("DEVNEU.dat", kStartRecord);
-  const std::string directory = dir.path().string();
-  Copy saving({directory, "add-locked", "TQ00"});
-  ASSERT_TRUE(saving.Ready());
-  const std::string output = (dir.path() / "import.out").string();
-  const pid_t import = StartImport(
-      directory, std::string(TERVANO_SOURCE_DIR) + "/tests/import/fixtures/test_parts.kicad_sym",
-      output);
-  ASSERT_GT(import, 0);
-  int status = -1;
-  ASSERT_EQ(::waitpid(import, &status, 0), import);
-  const std::string said = ReadWholeFile(output);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << said;
+  ImportBesideASave run;
+  ASSERT_TRUE(run.Started());
+  const auto [refused, said] = run.ImportEnded(1);
+  EXPECT_TRUE(refused) << said;
   EXPECT_NE(said.find("another copy of the program held the lock DEVNEU.dat.lock for 5 s; "
                       "nothing was imported"),
             std::string::npos)
       << said;
-  EXPECT_EQ(dir.Read("DEVNEU.dat"), kStartRecord);
-  EXPECT_FALSE(dir.Exists("DEVNEU.bak"));
-  saving.Go(' ');
-  EXPECT_EQ(saving.Finish(), std::vector<std::string>{"done 'TQ00'"});
+  EXPECT_EQ(run.dir().Read("DEVNEU.dat"), kStartRecord);
+  EXPECT_FALSE(run.dir().Exists("DEVNEU.bak"));
+  EXPECT_EQ(run.FinishSave(), std::vector<std::string>{"done 'TQ00'"});
 }
 
 const std::string kNand = CrLf({"'7400'", "'74LS00'", "'NAND'", "$ -4", "%DIL", "#2", "A", "B"});
